@@ -1,5 +1,7 @@
 #include "localisation/fktSprache.h"
 
+#include "platform/Environment.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -76,6 +78,17 @@ void SetLanguageIndexFromSprache()
     for (int i = 0; i < 5; ++i)
         if (Sprache == i * 10000)
             LanguageIndex = std::uint8_t(i);
+}
+
+int LocaleLanguageOffset()
+{
+    static const std::array<QLatin1String, 5> codes = {QLatin1String("de"), QLatin1String("en"), QLatin1String("nl"),
+                                                       QLatin1String("es"), QLatin1String("fr")};
+    const QString language = MessagesLanguage();
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (language == codes[i])
+            return int(i) * 10000;
+    return 10000;
 }
 
 QString LanguageName()

@@ -17,6 +17,9 @@ extern const std::array<QString, 5> LanguageNames;
 QString LoadLangString(int Id);
 // Sets LanguageIndex from Sprache by exact comparison; other values leave it as it is.
 void SetLanguageIndexFromSprache();
+// The offset of the user's locale language (MessagesLanguage: de, en, nl, es, fr);
+// English for any other and for none: the language of a start with none stored.
+int LocaleLanguageOffset();
 // The language name of the dialogs: LanguageNames[LanguageIndex].
 QString LanguageName();
 // The locale of the chosen language (LanguageIndex): numbers shown in the window's

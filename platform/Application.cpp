@@ -1,5 +1,18 @@
 #include "platform/Application.h"
 
+#include "platform/Environment.h"
+#include "platform/SharedLibrary.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/fs/PathCodec.h"
+
+#include <QLibraryInfo>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace {
 TApplication::ExceptionHandler &handler()
 {
@@ -8,7 +21,11 @@ TApplication::ExceptionHandler &handler()
 }
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The id of the desktop entry: a dock matches the window to its entry and icon.
+    setDesktopFileName(QStringLiteral("de.wexmoor.CorvexPro"));
+}
 
 void TApplication::setExceptionHandler(ExceptionHandler h)
 {
@@ -34,14 +51,125 @@ void RunGuarded(const std::function<void()> &fn)
     }
 }
 
-void ChoosePlatform(bool CommandFileRun)
+namespace {
+
+// True when an X server accepts a connection to Display (libxcb, as Qt's xcb plug-in
+// connects, authorisation included).
+bool X11Opens(const QString &Display)
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (x11 && wayland)
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    else if (CommandFileRun && !x11 && !wayland)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const platform::SharedLibrary xcb(QStringLiteral("libxcb.so.1"));
+    using Connect = void *(*)(const char *, int *);
+    using HasError = int (*)(void *);
+    using Disconnect = void (*)(void *);
+    const auto connect = reinterpret_cast<Connect>(xcb.Symbol("xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(xcb.Symbol("xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(xcb.Symbol("xcb_disconnect"));
+    if (!connect || !hasError || !disconnect)
+        return false;
+    void *connection = connect(fs::encodeName(Display).constData(), nullptr);
+    const bool opens = connection && hasError(connection) == 0;
+    if (connection)
+        disconnect(connection);
+    return opens;
+}
+
+// True when the compositor's socket (WAYLAND_DISPLAY, absolute or below
+// XDG_RUNTIME_DIR) accepts a connection.
+bool WaylandOpens(const QString &Display)
+{
+    const QString path = Display.startsWith(u'/') ? Display
+                         : RuntimeFolder().isEmpty() ? QString()
+                                                     : RuntimeFolder() + Display;
+    const QByteArray name = fs::encodeName(path);
+    sockaddr_un address{};
+    if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool opens = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(socket);
+    return opens;
+}
+
+// True when one of the folders Qt looks in for platform plug-ins holds the Wayland one.
+bool WaylandPluginInstalled()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
+    folders += qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
+    for (const QString &folder : qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
+        folders << folder + QStringLiteral("/platforms");
+    for (const QString &folder : folders)
+        for (const fs::Entry &entry : fs::listFolder(folder))
+            if (!entry.isFolder && fs::matchesMask(entry.name, QStringLiteral("libqwayland*.so")))
+                return true;
+    return false;
+}
+
+QString Quoted(const QString &Text)
+{
+    return QLatin1Char('"') + Text + QLatin1Char('"');
+}
+
+} // namespace
+
+DisplayAccess ProbeDisplays()
+{
+    DisplayAccess displays;
+    displays.x11 = qEnvironmentVariable("DISPLAY");
+    displays.wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    displays.x11Opens = !displays.x11.isEmpty() && X11Opens(displays.x11);
+    if (!displays.wayland.isEmpty()) {
+        displays.waylandOpens = WaylandOpens(displays.wayland);
+        displays.waylandPlugin = WaylandPluginInstalled();
+    }
+    return displays;
+}
+
+PlatformChoice ChoosePlatform(bool CommandFileRun, const QByteArray &Requested, const DisplayAccess &Displays)
+{
+    if (CommandFileRun)
+        return {"offscreen", {}};
+    const QByteArray requested = Requested.split(':').value(0);
+    const bool x11 = Displays.x11Opens;
+    const bool wayland = Displays.waylandOpens && Displays.waylandPlugin;
+    const bool wantsX11 = requested == "xcb";
+    const bool wantsWayland = requested.startsWith("wayland");
+    if (!requested.isEmpty() && !wantsX11 && !wantsWayland)
+        return {Requested, {}}; // offscreen, vnc, ...: nothing to check
+    if (wantsX11 ? x11 : wantsWayland ? wayland : false)
+        return {Requested, {}};
+    if (requested.isEmpty() && x11)
+        return {Displays.wayland.isEmpty() ? QByteArray() : QByteArray("xcb"), {}};
+    if (requested.isEmpty() && wayland)
+        return {"wayland", {}};
+
+    QStringList missing;
+    if (Displays.x11.isEmpty() && Displays.wayland.isEmpty())
+        missing << QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    if (!wantsWayland && !Displays.x11.isEmpty())
+        missing << QStringLiteral("cannot open the X display ") + Quoted(Displays.x11);
+    if (!wantsX11 && !Displays.wayland.isEmpty() && !Displays.waylandOpens)
+        missing << QStringLiteral("cannot connect to the Wayland display ") + Quoted(Displays.wayland);
+    else if (!wantsX11 && !Displays.wayland.isEmpty())
+        missing << QStringLiteral("Qt's Wayland platform plug-in is not installed (Debian package qt6-wayland)");
+    if (wantsX11 && Displays.x11.isEmpty())
+        missing << QStringLiteral("QT_QPA_PLATFORM is xcb, but DISPLAY is not set");
+    if (wantsWayland && Displays.wayland.isEmpty())
+        missing << QStringLiteral("QT_QPA_PLATFORM is wayland, but WAYLAND_DISPLAY is not set");
+    return {{},
+            QStringLiteral("corvexpro: ") + missing.join(QStringLiteral("; ")) +
+                QStringLiteral(". Start it in a desktop session, or run a command file with corvexpro /R:<file>.")};
+}
+
+QString PreparePlatform(bool CommandFileRun)
+{
+    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    const PlatformChoice choice =
+        ChoosePlatform(CommandFileRun, requested, CommandFileRun ? DisplayAccess{} : ProbeDisplays());
+    if (!choice.Platform.isEmpty() && choice.Platform != requested)
+        qputenv("QT_QPA_PLATFORM", choice.Platform);
+    return choice.Failure;
 }

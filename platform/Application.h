@@ -21,10 +21,30 @@ public:
 // exception crosses Qt code (slots, lambdas connected to signals, timers).
 void RunGuarded(const std::function<void()> &fn);
 
-// Chooses Qt's platform before the application object exists, unless QT_QPA_PLATFORM
-// is set. A command-file run with neither DISPLAY nor WAYLAND_DISPLAY uses the offscreen
-// platform. With both (XWayland) the program uses xcb: the thumbnail hint follows the
-// global cursor and dialogs are placed by global positions, which Wayland does not give
-// a client. A normal start without a display is left to fail as Qt fails, rather than
-// run invisibly and never end.
-void ChoosePlatform(bool CommandFileRun);
+// What the environment offers for a window, found without starting Qt.
+struct DisplayAccess {
+    QString x11;                // DISPLAY; empty when unset
+    bool x11Opens = false;      // a connection to it succeeds
+    QString wayland;            // WAYLAND_DISPLAY; empty when unset
+    bool waylandOpens = false;  // its socket accepts a connection
+    bool waylandPlugin = false; // Qt's Wayland platform plug-in is installed
+};
+DisplayAccess ProbeDisplays();
+
+// Qt's platform for a start: Platform empty leaves Qt's own choice; Failure, when not
+// empty, is the line that tells why no window can be shown.
+struct PlatformChoice {
+    QByteArray Platform;
+    QString Failure;
+};
+// A command-file run shows nothing and always uses the offscreen platform. A platform
+// the user set (Requested, QT_QPA_PLATFORM) is kept; xcb and wayland must be usable.
+// With a usable X display and WAYLAND_DISPLAY (XWayland) the program uses xcb: the
+// thumbnail hint follows the global cursor and dialogs are placed by global positions,
+// which Wayland does not give a client. Without an X display it uses Wayland where that
+// works. Anything else fails with a line, before Qt would abort.
+PlatformChoice ChoosePlatform(bool CommandFileRun, const QByteArray &Requested, const DisplayAccess &Displays);
+
+// Chooses the platform from the environment and sets QT_QPA_PLATFORM; returns the
+// failure line (empty when the application object may be created).
+QString PreparePlatform(bool CommandFileRun);

@@ -3,6 +3,7 @@
 #include "platform/fs/PathCodec.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <pwd.h>
@@ -105,6 +106,21 @@ QString ExecutableFolder()
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+bool IsInstalledProgramFolder(const QString &Folder)
+{
+    return Folder.endsWith(QStringLiteral("/" CORVEX_PROGRAM_FOLDER "/"));
+}
+
+QString MessagesLanguage()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0);
+    }
+    return {};
 }
 
 bool IsWritableFolder(const QString &Folder)

@@ -24,5 +24,13 @@ QString TempFolder();
 QString CurrentFolder();
 // The folder of the running executable.
 QString ExecutableFolder();
+// True when Folder (trailing "/") is the program folder of an installed program:
+// <prefix>/lib/corvexpro/, as cmake --install and the package lay it out. A build
+// folder is never named so.
+bool IsInstalledProgramFolder(const QString &Folder);
+// The language of the user's messages: the part before "_", "." or "@" of the first
+// of LC_ALL, LC_MESSAGES and LANG that is set and not empty ("de" for "de_AT.UTF-8");
+// empty when none is set.
+QString MessagesLanguage();
 // True when the current user may create files in Folder.
 bool IsWritableFolder(const QString &Folder);

@@ -8,6 +8,8 @@
 #include "operations/thrDefekteJPEGs.h"
 #include "platform/Application.h"
 #include "platform/Environment.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/fs/PathNames.h"
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/ShellViews.h"
@@ -164,19 +166,37 @@ private:
     QString hint_;
 };
 
-// The first argument: "/R:<file>" runs a command file, anything else is a folder.
-void ReadCommandLine()
+// The first argument: "/R:<file>" runs a command file, anything else is a folder, or a
+// file whose folder is opened; a relative path is taken from the current folder.
+// Returns that file, to be selected in the left list.
+QString ReadCommandLine()
 {
     try {
         const QString first = ProgramArguments().value(0);
         if (IsCommandFileSwitch(first)) {
             CommandFileName = first.mid(3);
             WindowsDir = QStringLiteral("/usr");
-        } else {
-            CommandLineFolder = first;
+            return {};
+        }
+        CommandLineFolder = first.isEmpty() || first.startsWith(u'/') ? first : fs::normalPath(CurrentFolder() + first);
+        if (fs::isRegularFile(CommandLineFolder)) {
+            const QString file = CommandLineFolder;
+            CommandLineFolder = fs::folderOf(file);
+            return file;
         }
     } catch (...) {
     }
+    return {};
+}
+
+// Selects the item of File in List, when the list shows it.
+void SelectInList(TShellListView *List, const QString &File)
+{
+    for (int i = 0; i < List->Count(); ++i)
+        if (List->Folders(i).PathName == File) {
+            List->setItemIndex(i);
+            return;
+        }
 }
 
 // Shows Folder in the tree, or the home folder when Folder is not an existing folder;
@@ -215,7 +235,7 @@ bool IsDialogKey(int Key)
 void THauptForm::FormCreate()
 {
     setMinimumSize(MinimumWindowSize);
-    ReadCommandLine();
+    const QString commandLineFile = ReadCommandLine();
     // Alignments: the layouts of the panes and pages place their controls.
     setWindowState(windowState() | Qt::WindowMaximized);
     ProgramDir = ExecutableFolder();
@@ -273,6 +293,8 @@ void THauptForm::FormCreate()
     LoadListTextures(); // the lists' draw and horizontal-scroll events are bound from their creation
     TApplication::setExceptionHandler(&THauptForm::MyErrorHandler);
     qApp->installEventFilter(new ApplicationHooks(this));
+    if (!commandLineFile.isEmpty())
+        SelectInList(ShellListView01, commandLineFile);
 }
 
 void THauptForm::FillExtensionBoxes()

@@ -29,6 +29,7 @@ struct SettingEntry {
     SettingGlobal Global;
     int Default = 0;
     QString (*Rule)(const QString &) = nullptr;
+    int (*DefaultOf)() = nullptr; // a default found at the time of reading
 };
 
 SettingEntry String(const char *Name, QString &Global, QString (*Rule)(const QString &) = nullptr)
@@ -39,6 +40,12 @@ SettingEntry String(const char *Name, QString &Global, QString (*Rule)(const QSt
 SettingEntry Integer(const char *Name, int &Global, int Default)
 {
     return {QLatin1String(Name), SettingKind::Integer, &Global, Default};
+}
+
+// An integer whose default is found when it is read.
+SettingEntry Integer(const char *Name, int &Global, int (*DefaultOf)())
+{
+    return {QLatin1String(Name), SettingKind::Integer, &Global, 0, nullptr, DefaultOf};
 }
 
 // Keeps the low 8 bits of the stored number.
@@ -78,7 +85,7 @@ const std::vector<SettingEntry> &Settings()
         String("Protokolldatei", Protokolldatei, UndoLogName),
         String("Dateiendungen", Dateiendungen),
         String("FilterEinst", FilterEinst),
-        Integer("Sprache", Sprache, 0),
+        Integer("Sprache", Sprache, LocaleLanguageOffset), // none stored: the locale's language
         Truth("Sprachwahl", Sprachwahl, true),
         Byte("Datum", Datum, 0),
         Byte("Zeit", Zeit, 0),
@@ -131,7 +138,7 @@ SettingValue ReadValue(const TRegistry &Reg, const SettingEntry &Entry)
     try {
         return Entry.Kind == SettingKind::Truth ? int(Reg.ReadBool(Entry.Name)) : Reg.ReadInteger(Entry.Name);
     } catch (...) {
-        return Entry.Default;
+        return Entry.DefaultOf ? Entry.DefaultOf() : Entry.Default;
     }
 }
 
@@ -194,7 +201,7 @@ void StoreSettings(std::initializer_list<SettingGlobal> Globals)
 
 QString ProgramDataFolder()
 {
-    if (IsWritableFolder(ProgramDir))
+    if (!IsInstalledProgramFolder(ProgramDir) && IsWritableFolder(ProgramDir))
         return ProgramDir;
     const QString folder = DataHomeFolder() + QStringLiteral("Wexmoor/CorvexPro/");
     fs::createFolders(folder);

@@ -12,8 +12,9 @@ extern const QString SettingsKey;
 // value gives the default), then sets LanguageIndex from Sprache.
 void ReadSettings();
 
-// The folder of the program's own files: ProgramDir when it is writable, else
-// $XDG_DATA_HOME/Wexmoor/CorvexPro/ (created when missing). Trailing "/".
+// The folder of the program's own files: ProgramDir when it is a writable build folder,
+// else $XDG_DATA_HOME/Wexmoor/CorvexPro/ (created when missing); an installed program
+// never writes into its program folder. Trailing "/".
 QString ProgramDataFolder();
 
 // Splits Dateiendungen-style text (entries joined without separators) into

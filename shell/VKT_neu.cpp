@@ -12,13 +12,75 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
+const char Usage[] =
+    "Usage: corvexpro [FOLDER | FILE]\n"
+    "       corvexpro /R:COMMANDFILE\n"
+    "       corvexpro --help | --version\n"
+    "\n"
+    "Renames, moves, copies and sorts many files in one batch, with a preview and an\n"
+    "undo of the last batch.\n"
+    "\n"
+    "  FOLDER           open the window with both explorers in FOLDER\n"
+    "  FILE             open the window in FILE's folder, FILE selected on the left\n"
+    "  /R:COMMANDFILE   carry out a command file unattended: no window, no display\n"
+    "                   needed\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the program's name and version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  all carried out (a /R: run), or the window closed\n"
+    "  1  entries of a /R: run failed (a report on standard error), another start\n"
+    "     of the program is running, or there is no display for the window\n"
+    "  2  the command file cannot be read or parsed, or an unknown option\n"
+    "\n"
+    "Files:\n"
+    "  $XDG_CONFIG_HOME/Wexmoor/CorvexPro.reg  the settings\n"
+    "                             ($XDG_CONFIG_HOME defaults to ~/.config)\n"
+    "  $XDG_DATA_HOME/Wexmoor/CorvexPro/       the undo log Protokoll.txt (unless\n"
+    "                             the options name another working folder) and the\n"
+    "                             plug-in list DLL_Liste.txt\n"
+    "                             ($XDG_DATA_HOME defaults to ~/.local/share)\n"
+    "  Run from its build folder, the program keeps these two files there.\n"
+    "\n"
+    "See corvexpro(1) for the command-file format.\n";
+
+// The options that answer without starting the program: the exit status, or nothing
+// for a normal start.
+std::optional<int> AnswerOptions(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argument, "--version") == 0) {
+            std::fputs("Corvex Pro " CORVEX_VERSION "\n", stdout);
+            return 0;
+        }
+        if (std::strncmp(argument, "--", 2) == 0) {
+            std::fprintf(stderr, "corvexpro: unknown option %s\nTry 'corvexpro --help'.\n", argument);
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
 int ProgramMain(int argc, char **argv)
 {
-    ChoosePlatform(argc > 1 && IsCommandFileRun(QString::fromLocal8Bit(argv[1])));
+    if (const auto status = AnswerOptions(argc, argv))
+        return *status;
+    const QString failure = PreparePlatform(argc > 1 && IsCommandFileRun(QString::fromLocal8Bit(argv[1])));
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+        return 1;
+    }
     TApplication app(argc, argv);
     SetProgramArguments(argc, argv);
     if (const auto status = CheckSingleInstance())

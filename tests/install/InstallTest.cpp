@@ -10,11 +10,14 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedModals.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,12 +34,15 @@ int RunTool(const QString &program, const QStringList &arguments, QString *Outpu
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8"); // the tools' own texts as the test reads them
+    process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
         ADD_FAILURE() << "cannot start " << Str(program);
         return -1;
     }
-    EXPECT_TRUE(process.waitForFinished(60000)) << Str(program) << " did not end";
+    EXPECT_TRUE(process.waitForFinished(400000)) << Str(program) << " did not end";
     if (Output)
         *Output = QString::fromLocal8Bit(process.readAll());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -59,7 +65,7 @@ protected:
     {
         ASSERT_TRUE(tmp_.isValid());
         ASSERT_EQ(::chmod(QFile::encodeName(tmp_.path()).constData(), 0755), 0);
-        prefix_ = tmp_.path() + "/prefix";
+        prefix_ = tmp_.path() + "/the prefix"; // a blank: the menu entry must quote the program
         QString output;
         ASSERT_EQ(RunTool(CORVEX_CMAKE, {"--install", CORVEX_BUILD_DIR, "--prefix", prefix_}, &output), 0)
             << Str(output);
@@ -68,12 +74,24 @@ protected:
 
     QString EntryPath() const { return prefix_ + "/share/applications/de.wexmoor.CorvexPro.desktop"; }
 
-    // The menu entry's command: its program name in the prefix's bin/ folder.
+    // The menu entry's command: the installed program by its absolute path, quoted for
+    // the blank in the prefix, then the file argument.
     QString MenuCommand() const
     {
         const QString exec = DesktopEntry(EntryPath()).value("Exec");
-        EXPECT_EQ(Str(exec), "corvexpro %f");
-        return prefix_ + "/bin/" + exec.section(u' ', 0, 0);
+        EXPECT_EQ(Str(exec), Str('"' + prefix_ + "/bin/corvexpro\" %f"));
+        return exec.section(u'"', 1, 1);
+    }
+
+    // Every entry of the program folder with its size and last change: what an
+    // installed program must leave as it is.
+    QStringList ProgramFolderState() const
+    {
+        QStringList state;
+        for (const QFileInfo &entry : QDir(programFolder_).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            state << entry.fileName() + ' ' + QString::number(entry.size()) + ' ' +
+                         entry.lastModified().toString(Qt::ISODateWithMs);
+        return state;
     }
 
     // A folder with the file "f.jpg" and a command file that renames it to
@@ -95,12 +113,16 @@ protected:
 
     // Starts Program as on a machine without a desktop; with User set, as that user
     // (setpriv), its HOME and XDG folders below Home.
+    // Extra: variables set on top.
     void RunWithoutDisplay(QProcess &program, const QString &command, const QStringList &arguments,
-                           const QString &home = {}, uid_t user = uid_t(-1))
+                           const QString &home = {}, uid_t user = uid_t(-1),
+                           const QMap<QString, QString> &extra = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            env.insert(it.key(), it.value());
         QString executable = command;
         QStringList args = arguments;
         if (!home.isEmpty()) {
@@ -153,6 +175,15 @@ TEST_F(Install, ProgramFolderLinkDesktopEntryMetainfoAndIcon)
               0)
         << Str(output);
 
+    // The manual page and the Debian documents, compressed.
+    EXPECT_EQ(RunTool("gzip", {"-dc", prefix_ + "/share/man/man1/corvexpro.1.gz"}, &output), 0);
+    EXPECT_TRUE(output.startsWith(".TH CORVEXPRO 1 ")) << Str(output.left(80));
+    EXPECT_EQ(RunTool("gzip", {"-dc", prefix_ + "/share/doc/corvexpro/changelog.Debian.gz"}, &output), 0);
+    EXPECT_TRUE(output.startsWith("corvexpro (1.52-1) ")) << Str(output.left(80));
+    EXPECT_TRUE(fs::readFile(prefix_ + "/share/doc/corvexpro/copyright")
+                    .value_or("")
+                    .startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+
     const QMap<QString, QString> entry = DesktopEntry(EntryPath());
     for (const char *key : {"Name", "GenericName", "Comment"})
         for (const char *lang : {"", "[de]", "[es]", "[fr]", "[nl]"})
@@ -163,19 +194,36 @@ TEST_F(Install, ProgramFolderLinkDesktopEntryMetainfoAndIcon)
     EXPECT_EQ(QImage(prefix_ + "/share/icons/hicolor/48x48/apps/" + icon + ".png").size(), QSize(48, 48));
 }
 
-// Started through the link, the program's folder is the real one: the undo log of a
-// writable prefix goes there, and the plug-in list offers the sample plug-in from it.
-TEST_F(Install, MenuCommandRunsACommandFileAndFindsTheSamplePlugin)
+// Started through the menu entry's command by a user who can write the prefix, as a
+// machine without a desktop starts it, also where the environment names a display
+// that is not there: the batch is carried out, its undo log goes to the user's data
+// folder and the program folder stays as it is. The options dialog then offers the
+// sample plug-in from the program folder.
+TEST_F(Install, MenuCommandRunsACommandFileAndLeavesTheProgramFolderAsItIs)
 {
-    const QString command = CommandFile(tmp_.path() + "/run");
-    QProcess program;
-    RunWithoutDisplay(program, MenuCommand(), {"/R:" + command});
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(fs::exists(tmp_.path() + "/run/files/P_000000.jpg"));
-    EXPECT_FALSE(fs::exists(tmp_.path() + "/run/files/f.jpg"));
-    EXPECT_EQ(fs::readFile(programFolder_ + "Protokoll.txt").value_or("(none)"),
-              fs::encodeName(tmp_.path() + "/run/files/f.jpg\r\n" + tmp_.path() + "/run/files/P_000000.jpg\r\n"));
+    const QStringList installed = ProgramFolderState();
+    const QString log = qEnvironmentVariable("XDG_DATA_HOME") + "/Wexmoor/CorvexPro/Protokoll.txt";
+    const QMap<QString, QString> environments[] = {
+        {},
+        {{"WAYLAND_DISPLAY", "nonexistent"}},
+        {{"QT_QPA_PLATFORM", "wayland"}},
+        {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}},
+    };
+    int run = 0;
+    for (const QMap<QString, QString> &extra : environments) {
+        const QString folder = tmp_.path() + "/run" + QString::number(run++);
+        SCOPED_TRACE(Str(QStringList(extra.keys()).join(' ') + ' ' + QStringList(extra.values()).join(' ')));
+        const QString command = CommandFile(folder);
+        QProcess program;
+        RunWithoutDisplay(program, MenuCommand(), {"/R:" + command}, {}, uid_t(-1), extra);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(fs::exists(folder + "/files/P_000000.jpg"));
+        EXPECT_FALSE(fs::exists(folder + "/files/f.jpg"));
+        EXPECT_EQ(fs::readFile(log).value_or("(none)"),
+                  fs::encodeName(folder + "/files/f.jpg\r\n" + folder + "/files/P_000000.jpg\r\n"));
+    }
+    EXPECT_EQ(ProgramFolderState(), installed);
 
     // The options dialog of a program whose folder is the installed one.
     MainWindowFixture window;
@@ -196,6 +244,48 @@ TEST_F(Install, MenuCommandRunsACommandFileAndFindsTheSamplePlugin)
     const auto rename = reinterpret_cast<const char *(*)(const char *)>(plugin.Symbol("Neuen_Dateinamen_bestimmen"));
     ASSERT_NE(rename, nullptr);
     EXPECT_STREQ(rename("ein Name.txt"), "ein_Name.txt");
+    EXPECT_EQ(ProgramFolderState(), installed);
+}
+
+// Without a display the command line still answers; a window start ends with one line
+// that says what is missing, never with an abort.
+TEST_F(Install, StartsWithoutADisplayAnswerOrEndWithALine)
+{
+    struct Case {
+        QStringList arguments;
+        QMap<QString, QString> extra;
+        int status;
+        const char *out; // a part of standard output
+        const char *err; // a part of standard error
+    };
+    const Case cases[] = {
+        {{"--help"}, {}, 0, "/R:COMMANDFILE", ""},
+        {{"-h"}, {}, 0, "Exit status:", ""},
+        {{"--version"}, {}, 0, "Corvex Pro 1.52\n", ""},
+        {{tmp_.path(), "--help"}, {}, 0, "Usage: corvexpro", ""},
+        {{"--frobnicate"}, {}, 2, "", "corvexpro: unknown option --frobnicate\nTry 'corvexpro --help'.\n"},
+        {{}, {}, 1, "", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{tmp_.path()}, {{"WAYLAND_DISPLAY", "nonexistent"}}, 1, "", "Wayland display \"nonexistent\""},
+        {{}, {{"DISPLAY", ":97"}}, 1, "", "cannot open the X display \":97\""},
+        {{}, {{"QT_QPA_PLATFORM", "wayland"}}, 1, "", "WAYLAND_DISPLAY is not set"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Str(c.arguments.join(' ') + ' ' + QStringList(c.extra.values()).join(' ')));
+        QProcess program;
+        RunWithoutDisplay(program, MenuCommand(), c.arguments, {}, uid_t(-1), c.extra);
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << Str(err);
+        EXPECT_EQ(program.exitCode(), c.status) << Str(err);
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.out))) << Str(out);
+        if (*c.err) {
+            EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << Str(err);
+            EXPECT_EQ(err.count(u'\n'), c.status == 1 ? 1 : 2) << Str(err); // one line; two with the hint
+            EXPECT_TRUE(c.status == 2 || err.contains("/R:")) << Str(err);
+        } else {
+            EXPECT_TRUE(err.isEmpty()) << Str(err);
+        }
+    }
 }
 
 // Under a prefix the user cannot write (as root: the program run as nobody), the undo
@@ -218,6 +308,26 @@ TEST_F(Install, PrefixTheUserCannotWriteKeepsTheDataInTheDataFolder)
     EXPECT_FALSE(fs::exists(programFolder_ + "Protokoll.txt"));
     EXPECT_EQ(fs::readFile(home + "/data/Wexmoor/CorvexPro/Protokoll.txt").value_or("(none)"),
               fs::encodeName(tmp_.path() + "/run/files/f.jpg\r\n" + tmp_.path() + "/run/files/P_000000.jpg\r\n"));
+}
+
+// The Debian package of this build, as cpack makes it, passes lintian without errors.
+TEST(Package, LintianFindsNoError)
+{
+    if (QStandardPaths::findExecutable("lintian").isEmpty())
+        GTEST_SKIP() << "lintian is not installed (scripts/install-deps installs it)";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString output;
+    ASSERT_EQ(RunTool(CORVEX_CPACK, {"-G", "DEB", "--config", CORVEX_BUILD_DIR "/CPackConfig.cmake", "-B", folder.path()},
+                      &output),
+              0)
+        << Str(output);
+    const QStringList packages = QDir(folder.path()).entryList({"corvexpro_*.deb"});
+    ASSERT_EQ(packages.size(), 1) << Str(output);
+    const int status = RunTool("lintian", {"--allow-root", folder.path() + '/' + packages[0]}, &output);
+    const QStringList errors = output.split(u'\n').filter(QRegularExpression("^E: "));
+    EXPECT_TRUE(errors.isEmpty()) << Str(output);
+    EXPECT_EQ(status, 0) << Str(output);
 }
 
 } // namespace

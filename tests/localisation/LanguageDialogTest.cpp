@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -341,6 +342,57 @@ TEST_F(LanguageDialog, Screenshot)
         });
         form.ShowModal();
     }
+}
+
+// With no language stored, the start takes the language of the user's locale, and the
+// dialog shows it chosen; a stored language is kept.
+TEST_F(LanguageDialog, WithNoneStoredTheLocaleLanguageIsPreselected)
+{
+    const char *const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char *name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    struct Case {
+        const char *all, *messages, *lang;
+        std::optional<int> stored;
+        int item;
+    };
+    const Case cases[] = {
+        {"", "", "de_DE.UTF-8", {}, 0},
+        {"", "", "en_GB.UTF-8", {}, 1},
+        {"", "", "nl_BE", {}, 2},
+        {"", "", "es_ES@euro", {}, 3},
+        {"", "", "fr_CA.UTF-8", {}, 4},
+        {"", "", "pt_BR.UTF-8", {}, 1}, // any other: English
+        {"", "", "C.UTF-8", {}, 1},
+        {"", "", "", {}, 1},                                  // none set
+        {"", "fr_FR.UTF-8", "de_DE.UTF-8", {}, 4},            // LC_MESSAGES before LANG
+        {"nl_NL.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", {}, 2}, // LC_ALL before both
+        {"", "", "fr_FR.UTF-8", 30000, 3},                    // stored: kept
+        {"", "", "fr_FR.UTF-8", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages << " LANG=" << c.lang
+                                        << " stored " << c.stored.value_or(-1));
+        fs::removeFile(TRegistry::StoreFileName());
+        if (c.stored)
+            StoreSettings([&](TRegistry &reg) { reg.WriteInteger("Sprache", *c.stored); });
+        const char *const values[] = {c.all, c.messages, c.lang};
+        for (size_t i = 0; i < std::size(names); ++i)
+            qputenv(names[i], values[i]);
+        int chosen = -1;
+        modals_.answerWith([&](QDialog &dialog, const ModalRecord &) {
+            chosen = static_cast<TSpracheF &>(dialog).RadioGroup1->ItemIndex();
+            return int(mrCancel);
+        });
+        Start();
+        EXPECT_EQ(chosen, c.item);
+        EXPECT_EQ(Sprache, c.item * 10000);
+        EXPECT_EQ(LanguageIndex, c.item);
+    }
+    for (size_t i = 0; i < std::size(names); ++i)
+        saved[i] ? void(qputenv(names[i], *saved[i])) : void(qunsetenv(names[i]));
+    EXPECT_EQ(modals_.shown().size(), std::size(cases)); // the dialog at every start
 }
 
 // ---- The real program ----

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -149,6 +150,29 @@ TEST_F(MainWindowStart, FirstArgumentIsAFolderOrACommandFile)
         EXPECT_EQ(Str(WindowsDir), windowsDir) << Str(argument);
         EXPECT_EQ(Str(CommandLineFolder), windowsDir.empty() ? Str(argument) : "") << Str(argument);
     }
+}
+
+// A file (the menu entry's %f, a file dropped on the launcher) opens its folder, the
+// file selected on the left; a relative path is taken from the current folder.
+TEST_F(MainWindowStart, AFileArgumentOpensItsFolderWithTheFileSelected)
+{
+    const QString folder = Folder("files");
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        ASSERT_TRUE(fs::writeFileAtomic(folder + '/' + name, "x"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    for (const QString &argument : {folder + "/b.txt", QStringLiteral("files/./b.txt")}) {
+        SCOPED_TRACE(Str(argument));
+        THauptForm &form = CreateWith({argument});
+        EXPECT_EQ(Str(CommandLineFolder), Str(folder + '/'));
+        EXPECT_EQ(Str(form.ShellTreeView01->Path()), Str(folder));
+        EXPECT_EQ(Str(form.ShellTreeView02->Path()), Str(folder));
+        const std::vector<int> selected = form.ShellListView01->SelectedRows();
+        ASSERT_EQ(selected.size(), 1u);
+        EXPECT_EQ(Str(form.ShellListView01->Folders(selected[0]).PathName), Str(folder + "/b.txt"));
+        EXPECT_EQ(form.ShellListView02->SelCount(), 0);
+    }
+    QDir::setCurrent(before);
 }
 
 TEST_F(MainWindowStart, TreePaneWidthsAreKeptAcrossRuns)

@@ -48,6 +48,13 @@ int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The tests were written for German as the language of a start with none stored:
+    // the messages' locale is German (LC_ALL, which would override it, goes to LANG).
+    if (const char *all = getenv("LC_ALL"); all && *all) {
+        setenv("LANG", all, 1);
+        unsetenv("LC_ALL");
+    }
+    setenv("LC_MESSAGES", "de_DE.UTF-8", 1);
     // for the program started by the process tests
     setenv("CORVEX_PROGRAM", CORVEX_PROGRAM_PATH, 0);
     setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0", 0);
