@@ -1,5 +1,6 @@
 #pragma once
-// The application object: its notify() is the application-wide exception hook.
+// The application object: its notify() is the application-wide exception hook. Its
+// desktop file name is the menu entry's id, the window's application id on Wayland.
 
 #include <QApplication>
 #include <functional>
