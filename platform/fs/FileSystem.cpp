@@ -696,12 +696,23 @@ int moveFolderAcross(const QByteArray &from, const QByteArray &to)
     return removeTree(AT_FDCWD, from.constData());
 }
 
-// A rename onto the same entry under another letter case (a case-insensitive file
-// system) goes through a temporary name in the same folder, for a file system that
-// ignores a rename that changes only the case. The entry is the user's own, so its
-// temporary name is not of the form that leftovers are cleaned by.
-int renameThroughTemporary(const QByteArray &from, const QByteArray &to)
+// A rename that changes only the letter case of an entry's name where the new name leads
+// to the entry itself (a case-insensitive file system). A plain rename can replace
+// nothing else then, so it is tried first: through FUSE the kernel may still hold the
+// other spelling as a name of its own, which a temporary name could not take back.
+// Where the file system ignores it (the old spelling stays in the folder), or refuses
+// it, the entry goes through a temporary name in the same folder; the entry is the
+// user's own, so its temporary name is not of the form that leftovers are cleaned by.
+int renameCaseOnly(const QByteArray &from, const QByteArray &to)
 {
+    if (rename(from.constData(), to.constData()) == 0) {
+        std::vector<QByteArray> names;
+        FileDescriptor folder(open(folderOf(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const QByteArray old = from.mid(from.lastIndexOf('/') + 1);
+        if (folder.valid() && readNames(folder.get(), names) == 0
+            && !std::binary_search(names.begin(), names.end(), old))
+            return 0;
+    }
     QByteArray temporary;
     int error = makeTemporary(folderOf(from), temporary, [&](const QByteArray &candidate) {
         return placeEntry(from, candidate);
@@ -817,7 +828,7 @@ Result finishMove(int error, const QByteArray &source, const QByteArray &target)
         if (source == target)
             return {};
         if (decodeName(source).compare(decodeName(target), Qt::CaseInsensitive) == 0)
-            return {renameThroughTemporary(source, target)};
+            return {renameCaseOnly(source, target)};
         return {EEXIST};
     }
     if (error != EXDEV)
