@@ -258,11 +258,16 @@ TEST_F(ExfatTest, CaseOnlyRenameOfAnEntryWhoseSpellingsHaveTheirOwnInodes)
     EXPECT_EQ(rawNames(mount_), (QList<QByteArray>{"A.MP3", "Album"}));
     EXPECT_EQ(readBytes(raw("A.MP3")), QByteArray("song"));
     EXPECT_EQ(readBytes(raw("Album/t")), QByteArray("t"));
+    // and back at once, as an undo does, while the kernel may still hold the old spellings
+    ASSERT_TRUE(fs::moveFile(path("A.MP3"), path("a.mp3")));
+    ASSERT_TRUE(fs::moveFile(path("Album"), path("album")));
+    EXPECT_EQ(rawNames(mount_), (QList<QByteArray>{"a.mp3", "album"}));
 }
 
 TEST_F(ExfatTest, NameTakenInAnotherCaseIsNeverReplaced)
 {
     writeBytes(raw("x.txt"), "x");
+    EXPECT_FALSE(present(raw("Y.txt"))) << "looked up while free: the kernel must not keep that";
     writeBytes(raw("y.txt"), "y");
     ASSERT_EQ(mkdir(raw("d1").constData(), 0755), 0);
     ASSERT_EQ(mkdir(raw("d2").constData(), 0755), 0);
