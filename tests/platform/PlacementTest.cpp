@@ -176,6 +176,26 @@ TEST_F(LimitedFileSystemTest, HoldsInAForkedChild)
     EXPECT_EQ(rawNames(dir_.path().toUtf8()), (QList<QByteArray>{"Dir", "b"}));
 }
 
+// Across file systems the finished copy is put in place by the same ladder.
+TEST_F(CrossFileSystemTest, CopiesArePutInPlaceOnAFileSystemWithoutEither)
+{
+    fs::limitFileSystemForTests(dir_.path());
+    writeBytes(rawOther("f"), "f");
+    ASSERT_EQ(mkdir(rawOther("d").constData(), 0755), 0);
+    writeBytes(rawOther("d/inner"), "i");
+    writeBytes(raw("taken"), "t");
+    EXPECT_TRUE(fs::moveFile(pathOther("f"), path("f")));
+    EXPECT_TRUE(fs::moveFile(pathOther("d"), path("d")));
+    EXPECT_EQ(fs::copyFile(path("f"), pathOther("taken")).error, 0);
+    EXPECT_EQ(fs::moveFile(pathOther("taken"), path("taken")).error, EEXIST);
+    EXPECT_GT(fs::refusedCallsForTests(), 0);
+    fs::limitFileSystemForTests({});
+    EXPECT_EQ(rawNames(dir_.path().toUtf8()), (QList<QByteArray>{"d", "f", "taken"}));
+    EXPECT_EQ(rawNames(other_.path().toUtf8()), (QList<QByteArray>{"taken"}));
+    EXPECT_EQ(readBytes(raw("d/inner")), QByteArray("i"));
+    EXPECT_EQ(readBytes(raw("taken")), QByteArray("t"));
+}
+
 // A move into a file system without user extended attributes and back keeps nothing it
 // could not hold and invents nothing: no creation time, no attribute word.
 TEST_F(CrossFileSystemTest, NothingInventedOnTheWayBack)
