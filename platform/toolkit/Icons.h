@@ -1,0 +1,12 @@
+#pragma once
+// Icons of tool bars, menus and trees: the desktop theme's icon where the theme has one
+// (an image for each size, sharp on a scaled screen), else the style's own.
+
+#include <QIcon>
+#include <QStyle>
+
+class QWidget;
+
+// The theme's icon Name, else the standard icon Fallback of Widget's style (the
+// application's style without a widget).
+QIcon ThemeIcon(const QString &Name, QStyle::StandardPixmap Fallback, const QWidget *Widget = nullptr);
