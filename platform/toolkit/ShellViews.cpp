@@ -525,9 +525,11 @@ private:
         if (cached != types_.constEnd())
             return *cached;
         QMimeDatabase db;
-        const QString text = commentIn(it.isFolder ? db.mimeTypeForName(QStringLiteral("inode/directory"))
-                                                   : db.mimeTypeForFile(it.name, QMimeDatabase::MatchExtension),
-                                       locale);
+        QString text = commentIn(it.isFolder ? db.mimeTypeForName(QStringLiteral("inode/directory"))
+                                             : db.mimeTypeForFile(it.name, QMimeDatabase::MatchExtension),
+                                 locale);
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper(); // a column entry, as "Folder" beside "JPEG image"
         types_.insert(key, text);
         return text;
     }

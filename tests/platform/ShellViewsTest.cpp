@@ -433,7 +433,7 @@ TEST_F(ShellViews, TypeAndDateTextsInTheListsLanguage)
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     list.setTextLocale(english);
-    EXPECT_NE(text(0, 2), QStringLiteral("Ordner"));
+    EXPECT_EQ(text(0, 2), QStringLiteral("Folder")); // a column entry begins with a capital
     EXPECT_FALSE(text(1, 2).isEmpty());
     EXPECT_NE(text(1, 2), germanText);
     EXPECT_EQ(text(1, 3), english.toString(written, QLocale::ShortFormat));
