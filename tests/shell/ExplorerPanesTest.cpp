@@ -344,41 +344,53 @@ TEST_F(ExplorerPanes, ReportViewKeepsItsColumnsInViewBesideAVeryLongName)
     EXPECT_TRUE(tip.toPlainText().remove(u'\n').remove(QChar::LineSeparator).endsWith(u'/' + longName)) << Str(tip.toPlainText());
 }
 
-// Where the desktop's icon theme has an icon, the tool bar and the trees take it: with
-// its large image a screen of twice the pixel density shows it sharp.
+// Where the desktop's icon theme has an icon, the tool bar and the trees take it; where the
+// desktop names no theme and the style's icon is small, the common full theme's. With its
+// large image a screen of twice the pixel density shows it sharp.
 TEST_F(ExplorerPanes, ToolBarAndTreeIconsComeFromTheThemeWhereItHasThem)
 {
-    const QString themes = Root + "/icons";
-    Make("icons/Probe/index.theme", "[Icon Theme]\nName=Probe\nDirectories=16x16/any,32x32/any\n\n"
-                                    "[16x16/any]\nSize=16\nType=Fixed\n\n[32x32/any]\nSize=32\nType=Fixed\n");
-    for (const char *name : {"view-refresh", "drive-harddisk"})
-        for (int edge : {16, 32}) {
-            QImage image(edge, edge, QImage::Format_RGB32);
-            image.fill(edge == 16 ? Qt::red : Qt::blue);
-            const QString file = QStringLiteral("%1/Probe/%2x%2/any/%3.png").arg(themes).arg(edge).arg(QLatin1String(name));
-            ASSERT_TRUE(fs::createFolders(fs::folderOf(file)));
-            ASSERT_TRUE(image.save(file));
-        }
-    const QStringList paths = QIcon::themeSearchPaths();
-    const QString theme = QIcon::themeName();
-    QIcon::setThemeSearchPaths({themes});
-    QIcon::setThemeName(QStringLiteral("Probe"));
-    THauptForm &f = Form();
-    const auto dense = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16), 2.0).toImage(); };
-    const QImage refresh = dense(f.TB01Refresh->icon());
-    EXPECT_EQ(refresh.size(), QSize(32, 32));
-    EXPECT_EQ(refresh.pixelColor(16, 16), QColor(Qt::blue));
-    const QAbstractItemModel *tree = f.ShellTreeView01->model();
-    const QModelIndexList root = tree->match(tree->index(0, 0), Qt::DisplayRole, QStringLiteral("/"), 1, Qt::MatchExactly);
-    ASSERT_EQ(root.size(), 1);
-    const QImage drive = dense(root.front().data(Qt::DecorationRole).value<QIcon>());
-    EXPECT_EQ(drive.size(), QSize(32, 32));
-    EXPECT_EQ(drive.pixelColor(16, 16), QColor(Qt::blue));
-    // An icon the theme lacks: the style's own, in several sizes as well.
-    EXPECT_GE(dense(f.TB01Report->icon()).width(), 32);
-    form_.reset();
-    QIcon::setThemeName(theme);
-    QIcon::setThemeSearchPaths(paths);
+    struct Case {
+        const char *theme;
+        bool named; // the desktop's theme, or only installed
+        const char *button, *icon;
+    };
+    for (const Case &c : {Case{"Probe", true, "TB01Refresh", "view-refresh"},
+                          Case{"Adwaita", false, "TB01Optionen", "preferences-system"}}) {
+        SCOPED_TRACE(c.theme);
+        const QString themes = Root + "/icons-" + c.theme;
+        Make(QStringLiteral("icons-%1/%1/index.theme").arg(QLatin1String(c.theme)),
+             "[Icon Theme]\nName=Probe\nDirectories=16x16/any,32x32/any\n\n"
+             "[16x16/any]\nSize=16\nType=Fixed\n\n[32x32/any]\nSize=32\nType=Fixed\n");
+        for (const char *name : {c.icon, "drive-harddisk"})
+            for (int edge : {16, 32}) {
+                QImage image(edge, edge, QImage::Format_RGB32);
+                image.fill(edge == 16 ? Qt::red : Qt::blue);
+                const QString file = QStringLiteral("%1/%2/%3x%3/any/%4.png").arg(themes, QLatin1String(c.theme)).arg(edge).arg(QLatin1String(name));
+                ASSERT_TRUE(fs::createFolders(fs::folderOf(file)));
+                ASSERT_TRUE(image.save(file));
+            }
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString theme = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes});
+        // A bare X session names hicolor, which has none of these icons.
+        QIcon::setThemeName(c.named ? QLatin1String(c.theme) : QLatin1String("hicolor"));
+        THauptForm &f = Form();
+        const auto dense = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16), 2.0).toImage(); };
+        const QImage button = dense(f.findChild<QToolButton *>(QLatin1String(c.button))->icon());
+        EXPECT_EQ(button.size(), QSize(32, 32));
+        EXPECT_EQ(button.pixelColor(16, 16), QColor(Qt::blue));
+        const QAbstractItemModel *tree = f.ShellTreeView01->model();
+        const QModelIndexList root = tree->match(tree->index(0, 0), Qt::DisplayRole, QStringLiteral("/"), 1, Qt::MatchExactly);
+        ASSERT_EQ(root.size(), 1);
+        const QImage drive = dense(root.front().data(Qt::DecorationRole).value<QIcon>());
+        EXPECT_EQ(drive.size(), QSize(32, 32));
+        EXPECT_EQ(drive.pixelColor(16, 16), QColor(Qt::blue));
+        // An icon no theme here has: the style's own, in several sizes as well.
+        EXPECT_GE(dense(f.TB01Report->icon()).width(), 32);
+        form_.reset();
+        QIcon::setThemeName(theme);
+        QIcon::setThemeSearchPaths(paths);
+    }
 }
 
 TEST_F(ExplorerPanes, RefreshGoesBackToTheStartFoldersAndRereads)
