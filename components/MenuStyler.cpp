@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
@@ -63,6 +64,15 @@ QString ShortcutOf(const QStyleOptionMenuItem &Item)
     return Item.text.section(u'\t', 1).trimmed();
 }
 
+// The pixel density of the device a painter paints on at last (a widget rendered into an
+// image paints on the image).
+qreal PaintedPixelRatio(const QPainter &Canvas)
+{
+    const QPaintEngine *engine = Canvas.paintEngine();
+    const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : Canvas.device();
+    return device ? device->devicePixelRatio() : 1.0;
+}
+
 bool IsMenu(const QObject *Object)
 {
     return qobject_cast<const QMenu *>(Object) || qobject_cast<const QMenuBar *>(Object);
@@ -104,11 +114,18 @@ void DrawShadow(const QImage &Bitmap, QPainter &Canvas, int X, const QColor &Col
 {
     if (Bitmap.isNull())
         return;
+    // The shadow is an image of the bitmap's pixels and scale, so that a bitmap of a
+    // high-density screen casts a shadow of its own logical size.
+    QImage shadow(Bitmap.size(), QImage::Format_ARGB32);
+    shadow.setDevicePixelRatio(Bitmap.devicePixelRatio());
     const QRgb transparent = Bitmap.pixel(0, Bitmap.height() - 1);
-    for (int y = 0; y < Bitmap.height(); ++y)
+    const QRgb paint = Color.rgb();
+    for (int y = 0; y < Bitmap.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
         for (int x = 0; x < Bitmap.width(); ++x)
-            if (Bitmap.pixel(x, y) != transparent)
-                Canvas.fillRect(X + x, Y + y, 1, 1, Color);
+            line[x] = Bitmap.pixel(x, y) != transparent ? paint : 0;
+    }
+    Canvas.drawImage(QPoint(X, Y), shadow);
 }
 
 QColor TextColorOn(const QColor &Background, const QColor &FontColor)
@@ -474,13 +491,17 @@ void TMenuStyler::DrawCheckMark(QPainter &Canvas, const TMenuColors &Colors, con
 void TMenuStyler::DrawItemBitmap(QPainter &Canvas, const TMenuColors &Colors, const QStyleOptionMenuItem &Item,
                                  const QRect &ImageRect) const
 {
+    // The icon in logical pixels, from the image of the painted device's pixel density:
+    // whole and sharp on a scaled screen, with the margins of an unscaled one.
     const int edge = pixelMetric(PM_SmallIconSize);
-    QImage image = Item.icon.pixmap(QSize(edge, edge)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image = Item.icon.pixmap(QSize(edge, edge), PaintedPixelRatio(Canvas))
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return;
     const bool enabled = Item.state & State_Enabled;
     const bool selected = Item.state & State_Selected;
-    QRect place(QPoint(), image.size());
+    QRect place(QPoint(), image.deviceIndependentSize().toSize());
     place.moveCenter(ImageRect.center());
     if (!enabled)
         GrayBitmap(image, 90);

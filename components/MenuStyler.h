@@ -23,7 +23,8 @@ QColor GrayColor(const QColor &Color, int Amount);
 void GrayBitmap(QImage &Bitmap, int Amount);
 void LightenBitmap(QImage &Bitmap, int Percent);
 // Paints Color at (X + x, Y + y) for every pixel (x, y) of Bitmap that differs from its
-// bottom-left pixel, the transparent one.
+// bottom-left pixel, the transparent one; pixels of Bitmap's own density (a bitmap of
+// pixel ratio 2 casts a shadow of half its pixel size).
 void DrawShadow(const QImage &Bitmap, QPainter &Canvas, int X, const QColor &Color, int Y);
 // The text colour on Background: a light one on a dark background, else FontColor.
 QColor TextColorOn(const QColor &Background, const QColor &FontColor);

@@ -417,9 +417,12 @@ void THauptExplorer::ApplyListLanguage()
 {
     ShowExplorerStatus(ExplorerStatusBar01, ShellListView01);
     ShowExplorerStatus(ExplorerStatusBar02, ShellListView02);
-    const auto sizeText = [locale = LanguageLocale()](qint64 Size) { return SizeText(Size, locale); };
-    ShellListView01->setSizeText(sizeText);
-    ShellListView02->setSizeText(sizeText);
+    const QLocale locale = LanguageLocale();
+    const auto sizeText = [locale](qint64 Size) { return SizeText(Size, locale); };
+    for (TShellListView *list : {ShellListView01, ShellListView02}) {
+        list->setSizeText(sizeText);
+        list->setTextLocale(locale);
+    }
 }
 
 void THauptExplorer::TB01MarkierenClick()

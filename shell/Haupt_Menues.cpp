@@ -8,6 +8,7 @@
 #include "operations/fktAttribute.h"
 #include "operations/fktSortieren.h"
 #include "operations/fktUmbenennen.h"
+#include "platform/toolkit/Icons.h"
 #include "platform/toolkit/MenuItem.h"
 #include "shell/Info.h"
 
@@ -26,32 +27,34 @@
 
 namespace {
 
-// The images of ImageList01: the style's standard images, one distinct image per index.
+// The images of ImageList01: the theme's icon, else the style's standard image (with
+// images of several sizes where the style has one that fits); one distinct image per index.
 struct Image {
     int Index;
+    const char *Theme;
     QStyle::StandardPixmap Pixmap;
 };
 constexpr Image Images[] = {
-    {0, QStyle::SP_ArrowBack},                 // undo
-    {1, QStyle::SP_ComputerIcon},              // options
-    {4, QStyle::SP_DialogCloseButton},         // close the program
-    {5, QStyle::SP_DirOpenIcon},               // file selection
-    {6, QStyle::SP_FileDialogStart},           // rename preview
-    {10, QStyle::SP_DialogApplyButton},        // rename
-    {15, QStyle::SP_DriveHDIcon},              // folder fill level
-    {16, QStyle::SP_DialogYesButton},          // select all
-    {17, QStyle::SP_ArrowDown},                // sort
-    {18, QStyle::SP_FileIcon},                 // file attributes view
-    {19, QStyle::SP_DirLinkIcon},              // drag and drop
-    {20, QStyle::SP_DialogResetButton},        // change attributes
-    {21, QStyle::SP_DialogHelpButton},         // help
-    {22, QStyle::SP_MessageBoxInformation},    // info
-    {23, QStyle::SP_BrowserReload},            // refresh
-    {24, QStyle::SP_DesktopIcon},              // thumbnails
-    {25, QStyle::SP_FileDialogContentsView},   // large icons
-    {26, QStyle::SP_FileDialogInfoView},       // small icons
-    {27, QStyle::SP_FileDialogListView},       // list
-    {28, QStyle::SP_FileDialogDetailedView},   // report
+    {0, "edit-undo", QStyle::SP_ArrowBack},                            // undo
+    {1, "preferences-system", QStyle::SP_ComputerIcon},                // options
+    {4, "application-exit", QStyle::SP_DialogCloseButton},             // close the program
+    {5, "document-open", QStyle::SP_DialogOpenButton},                 // file selection
+    {6, "document-print-preview", QStyle::SP_FileDialogStart},         // rename preview
+    {10, "document-save-as", QStyle::SP_DialogApplyButton},            // rename
+    {15, "drive-harddisk", QStyle::SP_DriveHDIcon},                    // folder fill level
+    {16, "edit-select-all", QStyle::SP_DialogYesButton},               // select all
+    {17, "view-sort-ascending", QStyle::SP_ArrowDown},                 // sort
+    {18, "document-properties", QStyle::SP_FileIcon},                  // file attributes view
+    {19, "edit-paste", QStyle::SP_DirLinkIcon},                        // drag and drop
+    {20, "emblem-system", QStyle::SP_DialogResetButton},               // change attributes
+    {21, "help-browser", QStyle::SP_DialogHelpButton},                 // help
+    {22, "help-about", QStyle::SP_MessageBoxInformation},              // info
+    {23, "view-refresh", QStyle::SP_BrowserReload},                    // refresh
+    {24, "image-x-generic", QStyle::SP_DesktopIcon},                   // thumbnails
+    {25, "view-list-icons", QStyle::SP_FileDialogContentsView},        // large icons
+    {26, "view-list-compact", QStyle::SP_FileDialogInfoView},          // small icons
+    {27, "view-list-text", QStyle::SP_FileDialogListView},             // list
+    {28, "view-list-details", QStyle::SP_FileDialogDetailedView},      // report
 };
 
 // The tool bar paints its background through ToolBarAdvancedCustomDraw.
@@ -124,7 +127,7 @@ void THauptMenues::CreateMenus()
 {
     THauptForm &f = Form();
     for (const Image &image : Images)
-        ImageList01[size_t(image.Index)] = f.style()->standardIcon(image.Pixmap);
+        ImageList01[size_t(image.Index)] = ThemeIcon(QLatin1String(image.Theme), image.Pixmap, &f);
 
     // ---- Main menu ----
     HMenuDatei = NewMenu(f, "HMenuDatei");

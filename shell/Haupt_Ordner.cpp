@@ -7,6 +7,7 @@
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/MenuItem.h"
 #include "platform/toolkit/Edits.h"
+#include "platform/toolkit/Icons.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/RadioGroup.h"
 #include "platform/toolkit/TreeView.h"
@@ -110,9 +111,9 @@ QGridLayout *CreateSeries(THauptForm &f, QWidget *Page)
 // with a twin of every button and of the page's save, load and create buttons.
 void CreateTreeEditor(THauptForm &f, QWidget *Page)
 {
-    QStyle *style = Page->style();
-    f.OrdnerImageList = {style->standardIcon(QStyle::SP_DirClosedIcon), style->standardIcon(QStyle::SP_DirOpenIcon),
-                         style->standardIcon(QStyle::SP_FileDialogNewFolder)};
+    f.OrdnerImageList = {ThemeIcon(QStringLiteral("folder"), QStyle::SP_DirIcon, Page),
+                         ThemeIcon(QStringLiteral("folder-open"), QStyle::SP_DialogOpenButton, Page),
+                         ThemeIcon(QStringLiteral("folder-new"), QStyle::SP_FileDialogNewFolder, Page)};
     auto *row = new QHBoxLayout(Page);
     row->setContentsMargins(0, 0, 0, 0);
     f.OrdTreeView = new TTreeView(Page, QStringLiteral("OrdTreeView"));

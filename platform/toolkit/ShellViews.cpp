@@ -4,6 +4,7 @@
 #include "platform/fs/Attributes.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathNames.h"
+#include "platform/toolkit/Icons.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QMimeType>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -66,6 +68,29 @@ QIcon fileIcon()
 // The private type of the program's drags.
 const QString ShellDragType = QStringLiteral("application/x-corvexpro-shell-items");
 
+// QMimeType::comment() speaks the language of the default locale only.
+QString commentIn(const QMimeType &type, const QLocale &locale)
+{
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString text = type.comment();
+    QLocale::setDefault(before);
+    return text;
+}
+
+// A tooltip that no screen is too narrow for: a long text in lines of at most 64
+// characters.
+QString wrappedTip(const QString &text)
+{
+    constexpr qsizetype Line = 64;
+    if (text.size() <= Line)
+        return text;
+    QStringList lines;
+    for (qsizetype at = 0; at < text.size(); at += Line)
+        lines << text.mid(at, Line).toHtmlEscaped();
+    return QStringLiteral("<p style=\"white-space:pre\">") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+}
+
 QDateTime toQDateTime(TDateTime value)
 {
     const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
@@ -103,9 +128,8 @@ public:
     {
         const QString home = homeFolder();
         if (!home.isEmpty() && home != u"/" && fs::isFolder(home))
-            addTop(home, home, QApplication::style()->standardIcon(QStyle::SP_DirHomeIcon));
-        addTop(QStringLiteral("/"), QStringLiteral("/"),
-               QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon));
+            addTop(home, home, ThemeIcon(QStringLiteral("user-home"), QStyle::SP_DirHomeIcon));
+        addTop(QStringLiteral("/"), QStringLiteral("/"), ThemeIcon(QStringLiteral("drive-harddisk"), QStyle::SP_DriveHDIcon));
     }
 
     bool showHidden = false;
@@ -347,6 +371,18 @@ public:
     std::vector<Item> items;
     QString captions[4];
     std::function<QString(qint64)> sizeText;
+    QLocale locale; // the language of the type and date texts
+
+    void setLocale(const QLocale &value)
+    {
+        locale = value;
+        types_.clear();
+    }
+
+    // The texts of a file size, type and last write, as the report shows them.
+    QString sizeOf(qint64 size) const { return sizeText ? sizeText(size) : locale.formattedDataSize(size); }
+    QString dateOf(const QDateTime &written) const { return locale.toString(written, QLocale::ShortFormat); }
+    QString typeOf(int row) const { return typeText(items[size_t(row)]); }
 
     QString pathOf(int row) const { return fs::joinPath(folder, items[size_t(row)].name); }
 
@@ -421,7 +457,7 @@ public:
         if (role == Qt::DecorationRole && index.column() == 0)
             return it.isFolder ? folderIcon() : fileIcon();
         if (role == Qt::ToolTipRole)
-            return pathOf(index.row());
+            return wrappedTip(pathOf(index.row()));
         if (role != Qt::DisplayRole)
             return {};
         switch (index.column()) {
@@ -431,13 +467,13 @@ public:
             const Details &d = details(index.row());
             if (!d.size)
                 return QString();
-            return sizeText ? sizeText(*d.size) : QLocale().formattedDataSize(*d.size);
+            return sizeOf(*d.size);
         }
         case 2:
             return typeText(it);
         case 3: {
             const Details &d = details(index.row());
-            return d.written.isValid() ? QLocale().toString(d.written, QLocale::ShortFormat) : QString();
+            return d.written.isValid() ? dateOf(d.written) : QString();
         }
         }
         return {};
@@ -489,8 +525,11 @@ private:
         if (cached != types_.constEnd())
             return *cached;
         QMimeDatabase db;
-        const QString text = it.isFolder ? db.mimeTypeForName(QStringLiteral("inode/directory")).comment()
-                                         : db.mimeTypeForFile(it.name, QMimeDatabase::MatchExtension).comment();
+        QString text = commentIn(it.isFolder ? db.mimeTypeForName(QStringLiteral("inode/directory"))
+                                             : db.mimeTypeForFile(it.name, QMimeDatabase::MatchExtension),
+                                 locale);
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper(); // a column entry, as "Folder" beside "JPEG image"
         types_.insert(key, text);
         return text;
     }
@@ -784,10 +823,15 @@ TShellListView::TShellListView(QWidget *parent, const QString &name)
         if (!quiet_)
             emit OnChange();
     });
-    // The user may size the name column; it then keeps that width in this folder.
+    // The user may size the name, size and type columns; they then keep their widths in
+    // this folder.
     connect(reportView_->header(), &QHeaderView::sectionResized, this, [this](int section) {
-        if (section == 0 && !fittingNameColumn_)
+        if (fittingColumns_)
+            return;
+        if (section == 0)
             userSizedNameColumn_ = true;
+        else if (section < 3)
+            userSizedDetailColumns_ = true;
     });
     setViewStyle(vsList);
 }
@@ -834,12 +878,12 @@ bool TShellListView::reload(const QString &folder, bool notify)
     }
     folders.insert(folders.end(), std::make_move_iterator(files.begin()), std::make_move_iterator(files.end()));
     if (folder != model_->folder)
-        userSizedNameColumn_ = false;
+        userSizedNameColumn_ = userSizedDetailColumns_ = false;
     quiet_ = true;
     model_->replace(folder, std::move(folders));
     selection_->clear();
     quiet_ = false;
-    fitNameColumn();
+    fitColumns();
     if (OnItemsChanged)
         OnItemsChanged();
     if (hadSelection && notify)
@@ -944,7 +988,7 @@ void TShellListView::setViewStyle(TViewStyle style)
     style_ = style;
     if (style == vsReport) {
         stack_->setCurrentWidget(reportView_);
-        fitNameColumn();
+        fitColumns();
         return;
     }
     const int small = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -975,6 +1019,46 @@ void TShellListView::setSizeText(std::function<QString(qint64)> text)
     model_->sizeText = std::move(text);
     if (Count() > 0)
         emit model_->dataChanged(model_->index(0, 1), model_->index(Count() - 1, 1), {Qt::DisplayRole});
+    fitColumns();
+}
+
+void TShellListView::setTextLocale(const QLocale &locale)
+{
+    model_->setLocale(locale);
+    if (Count() > 0)
+        emit model_->dataChanged(model_->index(0, 2), model_->index(Count() - 1, 3), {Qt::DisplayRole});
+    fitColumns();
+}
+
+void TShellListView::fitColumns()
+{
+    if (style_ != vsReport)
+        return;
+    QHeaderView *header = reportView_->header();
+    const QFontMetrics metrics(reportView_->font());
+    const int margins = 2 * (reportView_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, reportView_) + 1) + 8;
+    const auto widest = [&](int column, const QStringList &texts) {
+        int width = header->sectionSizeHint(column);
+        for (const QString &text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text) + margins);
+        return width;
+    };
+    QStringList sizes;
+    for (qint64 unit : {qint64(1), qint64(1) << 10, qint64(1) << 20, qint64(1) << 30})
+        sizes << model_->sizeOf(unit == 1 ? 999 : qint64(1023.99 * double(unit)));
+    // The types of the first rows stand for the folder's (a large folder stays fast).
+    QStringList types;
+    for (int row = 0; row < std::min(Count(), 1000); ++row)
+        types << model_->typeOf(row);
+    types.removeDuplicates();
+    dateColumnWidth_ = widest(3, {model_->dateOf(QDateTime(QDate(2000, 12, 28), QTime(23, 58)))});
+    if (!userSizedDetailColumns_) {
+        fittingColumns_ = true;
+        header->resizeSection(1, widest(1, sizes));
+        header->resizeSection(2, widest(2, types));
+        fittingColumns_ = false;
+    }
+    fitNameColumn();
 }
 
 void TShellListView::fitNameColumn()
@@ -986,12 +1070,16 @@ void TShellListView::fitNameColumn()
     const int widest = model_->widestRow(reportView_->font());
     if (widest >= 0)
         width = std::max(width, reportView_->sizeHintForIndex(model_->index(widest, 0)).width());
+    // The size, type and date columns stay in view beside it; where the list is too
+    // narrow even for them, the name keeps a quarter of the room.
     const int room = reportView_->viewport()->width();
-    if (room > 0)
-        width = std::min(width, room);
-    fittingNameColumn_ = true;
+    if (room > 0) {
+        const int others = header->sectionSize(1) + header->sectionSize(2) + dateColumnWidth_;
+        width = std::min(width, std::max(room - others, std::min(room / 4, width)));
+    }
+    fittingColumns_ = true;
     header->resizeSection(0, width);
-    fittingNameColumn_ = false;
+    fittingColumns_ = false;
 }
 
 QAbstractItemView *TShellListView::currentView() const

@@ -7,6 +7,7 @@
 // Setters accept a path with or without the trailing "/".
 
 #include <QColor>
+#include <QLocale>
 #include <QMimeData>
 #include <QPoint>
 #include <QPixmap>
@@ -183,8 +184,10 @@ public:
     void setViewStyle(TViewStyle style);
     // Column captions of the report style: 0 name, 1 size, 2 type, 3 last write.
     void setColumnCaption(int column, const QString &caption);
-    // The text of a file size in the report style (default: the locale's data size).
+    // The text of a file size in the report style (default: the text locale's data size).
     void setSizeText(std::function<QString(qint64 size)> text);
+    // The language of the report style's type and date texts (default: the default locale).
+    void setTextLocale(const QLocale &locale);
 
     void setLinkedTree(TShellTreeView *tree) { tree_ = tree; }
     TShellTreeView *LinkedTree() const { return tree_; }
@@ -228,8 +231,11 @@ private:
     bool viewportEvent(QAbstractItemView *view, QEvent *event);
     // Reads folder; true when a selection was lost. With notify OnChange follows then.
     bool reload(const QString &folder, bool notify = true);
-    // The report style's name column as wide as the widest name needs, at most the
-    // list's width; once the user has sized it, only a new folder fits it anew.
+    // The report style's size and type columns as wide as their texts need, then the
+    // name column; once the user has sized them, only a new folder fits them anew.
+    void fitColumns();
+    // The name column as wide as the widest name needs, at most what leaves the other
+    // columns in view.
     void fitNameColumn();
 
     TShellListModel *model_;
@@ -242,6 +248,8 @@ private:
     unsigned objectTypes_ = otFolders | otNonFolders;
     TViewStyle style_ = vsList;
     QPixmap brush_;
-    bool fittingNameColumn_ = false;
+    bool fittingColumns_ = false;
     bool userSizedNameColumn_ = false;
+    bool userSizedDetailColumns_ = false;
+    int dateColumnWidth_ = 0; // what the date column needs
 };

@@ -214,6 +214,85 @@ TEST(MenuDrawing, IconColumnSelectionSeparatorCheckMarkAndGradient)
     EXPECT_EQ(Of(image.pixelColor(119, 0)), Of(LightenColor(icon, 96)));
 }
 
+// A square icon of edge pixels: green inside a blue frame one pixel per 16 thick.
+QPixmap FramedSquare(int edge)
+{
+    QPixmap pixmap(edge, edge);
+    pixmap.fill(Qt::blue);
+    QPainter(&pixmap).fillRect(QRect(0, 0, edge, edge).adjusted(edge / 16, edge / 16, -edge / 16, -edge / 16), Qt::green);
+    return pixmap;
+}
+
+// The menu rendered into an image of the given pixel ratio.
+QImage Rendered(QMenu &menu, qreal ratio)
+{
+    QImage image(menu.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    menu.render(&image);
+    return image;
+}
+
+// The box of the pixels in area (device pixels) that are not the colour around them.
+QRect Drawn(const QImage &image, const QRect &area, const QColor &around)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != around)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// On a screen of twice the pixel density a menu's icon is drawn whole from its large image,
+// in the same logical place as on a plain screen.
+TEST(MenuDrawing, IconsAreWholeAndInPlaceAtTwiceThePixelDensity)
+{
+    HighColor high(true);
+    QMainWindow window;
+    QMenu *menu = window.menuBar()->addMenu(QStringLiteral("&File"));
+    QIcon icon;
+    icon.addPixmap(FramedSquare(16));
+    icon.addPixmap(FramedSquare(32));
+    QAction *open = menu->addAction(icon, QStringLiteral("Open"));
+    auto *styler = new TMenuStyler(&window);
+    styler->SetUseSystemColors(false);
+    styler->IconBackColor = 0x00A0A0; // (160,160,0)
+    styler->SetActive(true);
+    menu->adjustSize();
+    const QRect item = menu->actionGeometry(open);
+    const QRect column(item.left(), item.top(), styler->IconWidth, item.height());
+
+    const QImage plain = Rendered(*menu, 1);
+    const QRect atOne = Drawn(plain, column, QColor(160, 160, 0));
+    ASSERT_EQ(atOne.size(), QSize(16, 16));
+    const QColor inside = plain.pixelColor(atOne.center()), frame = plain.pixelColor(atOne.topLeft());
+
+    const QImage dense = Rendered(*menu, 2);
+    const QRect atTwo = Drawn(dense, QRect(column.topLeft() * 2, column.size() * 2), QColor(160, 160, 0));
+    EXPECT_EQ(atTwo, QRect(atOne.topLeft() * 2, QSize(32, 32)));
+    // Its frame is the large image's: two device pixels at every side, then the inside.
+    for (const QPoint &at : {atTwo.topLeft(), atTwo.bottomRight(), atTwo.bottomRight() - QPoint(1, 1)})
+        EXPECT_EQ(Of(dense.pixelColor(at)), Of(frame)) << at.x() << "," << at.y();
+    EXPECT_EQ(Of(dense.pixelColor(atTwo.bottomRight() - QPoint(2, 2))), Of(inside));
+
+    // Selected, its shadow lies where it lies on a plain screen, in logical pixels.
+    menu->setActiveAction(open);
+    const QColor shadow = DarkenColor(ColorToQColor(styler->SelectColor), 50);
+    const auto shadowBox = [&](qreal ratio) {
+        const QImage image = Rendered(*menu, ratio);
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == shadow)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect shadowAtOne = shadowBox(1);
+    ASSERT_FALSE(shadowAtOne.isEmpty());
+    EXPECT_EQ(shadowBox(2), QRect(shadowAtOne.topLeft() * 2, shadowAtOne.size() * 2));
+}
+
 // A window with one menu, styled with a font of its own.
 class Measuring : public testing::Test {
 protected:

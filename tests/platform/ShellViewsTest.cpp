@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -310,9 +311,9 @@ TEST_F(ShellViews, ListItemsFitTheWidestNameAndTheListsRoom)
     EXPECT_GT(itemWidth(), metrics.horizontalAdvance(wide) + view->iconSize().width());
 }
 
-// The report view's name column: as wide as the widest name needs, at most the list's
-// width; a width the user gives it stays until another folder is shown. Sizes are shown
-// through the text the program gives.
+// The report view's name column: as wide as the widest name needs, at most what leaves
+// the other columns in view; a width the user gives it stays until another folder is
+// shown. Sizes are shown through the text the program gives.
 TEST_F(ShellViews, ReportNameColumnFitsTheWidestNameAndTheUsersWidth)
 {
     const QString name = QStringLiteral("Ein recht langer Dateiname für die Spalte.txt");
@@ -331,9 +332,10 @@ TEST_F(ShellViews, ReportNameColumnFitsTheWidestNameAndTheUsersWidth)
     EXPECT_GT(header->sectionSize(0), needed);
     EXPECT_LT(header->sectionSize(0), needed + 60);
 
-    list.resize(250, 200); // no room: the column takes the list's width
+    list.resize(450, 200); // too little room: the other columns stay in view
     QCoreApplication::processEvents();
-    EXPECT_EQ(header->sectionSize(0), report->viewport()->width());
+    EXPECT_LT(header->sectionSize(0), needed);
+    EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3), report->viewport()->width());
     list.resize(900, 200);
     QCoreApplication::processEvents();
     EXPECT_GT(header->sectionSize(0), needed);
@@ -362,6 +364,82 @@ TEST_F(ShellViews, ReportNameColumnFitsTheWidestNameAndTheUsersWidth)
     EXPECT_EQ(report->model()->data(size).toString(), QLocale().formattedDataSize(0));
     list.setSizeText([](qint64 bytes) { return QStringLiteral("%1 Bytes").arg(bytes); });
     EXPECT_EQ(report->model()->data(size).toString(), QStringLiteral("0 Bytes"));
+}
+
+// The longest name a Linux file system allows (255 bytes) leaves the size, type and date
+// columns in view, at every width the list has room for them; the user may still widen
+// it, and its tooltip holds the whole name.
+TEST_F(ShellViews, AVeryLongNameLeavesTheOtherColumnsInView)
+{
+    const QString name = QString(251, u'N') + QStringLiteral(".txt");
+    Make("lang/" + name);
+    Make("lang/kurz.txt");
+    TShellListView list;
+    list.setViewStyle(vsReport);
+    list.resize(900, 300);
+    list.setRoot(Root + "/lang");
+    list.show();
+    auto *report = qobject_cast<QTreeView *>(list.currentView());
+    ASSERT_NE(report, nullptr);
+    QHeaderView *header = report->header();
+    const QAbstractItemModel *model = report->model();
+    for (int width : {900, 600, 1400}) {
+        SCOPED_TRACE(width);
+        list.resize(width, 300);
+        QCoreApplication::processEvents();
+        EXPECT_GT(header->sectionSize(0), width / 4);
+        for (int column = 1; column < 4; ++column) {
+            // Each column shows its text whole.
+            const QString text = model->data(model->index(1, column)).toString();
+            ASSERT_FALSE(text.isEmpty()) << column;
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), report->viewport()->width())
+                << column;
+            EXPECT_GT(header->sectionSize(column), report->fontMetrics().horizontalAdvance(text)) << column;
+        }
+    }
+    // The tooltip: the whole path, in lines that fit a screen.
+    QTextDocument tip;
+    tip.setHtml(model->data(model->index(1, 0), Qt::ToolTipRole).toString());
+    EXPECT_EQ(tip.toPlainText().remove(u'\n').remove(QChar::LineSeparator), Root + "/lang/" + name);
+    EXPECT_LT(tip.idealWidth(), 1000);
+
+    // The user widens the name column past the room: it keeps that width.
+    header->resizeSection(0, 2000);
+    list.resize(800, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(0), 2000);
+}
+
+// The type and date columns speak the language given to the list.
+TEST_F(ShellViews, TypeAndDateTextsInTheListsLanguage)
+{
+    Make("zeit/brief.txt");
+    Make("zeit/ordner/x");
+    QFile file(Root + "/zeit/brief.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime written(QDate(2024, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    TShellListView list;
+    list.setViewStyle(vsReport);
+    list.setRoot(Root + "/zeit");
+    const QAbstractItemModel *model = list.currentView()->model();
+    const auto text = [&](int row, int column) { return model->data(model->index(row, column)).toString(); };
+
+    list.setTextLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(text(0, 2), QStringLiteral("Ordner"));
+    const QString germanText = text(1, 2);
+    EXPECT_EQ(text(1, 3), QStringLiteral("05.03.24 14:07"));
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    list.setTextLocale(english);
+    EXPECT_EQ(text(0, 2), QStringLiteral("Folder")); // a column entry begins with a capital
+    EXPECT_FALSE(text(1, 2).isEmpty());
+    EXPECT_NE(text(1, 2), germanText);
+    EXPECT_EQ(text(1, 3), english.toString(written, QLocale::ShortFormat));
+    EXPECT_NE(text(1, 3), QStringLiteral("05.03.24 14:07"));
+    // The type lookup leaves the program's default locale as it was.
+    EXPECT_EQ(QLocale(), QLocale::system());
 }
 
 TEST_F(ShellViews, LargeFolderIsListedWhole)

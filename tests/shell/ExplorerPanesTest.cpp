@@ -5,6 +5,7 @@
 
 #include "localisation/fktSprache.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/PathNames.h"
 #include "platform/registry/TRegistry.h"
 #include "platform/toolkit/ShellViews.h"
 #include "platform/toolkit/StatusBar.h"
@@ -21,11 +22,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -262,13 +266,18 @@ TEST_F(ExplorerPanes, ViewStylesOfTheLeftList)
     EXPECT_EQ(list->ViewStyle(), vsIcon);
 }
 
-// The report view of the left list: sizes in the window's language, the name column as
-// wide as the longest name needs.
+// The report view of the left list: sizes, types and dates in the window's language, not
+// the system's; the name column as wide as the longest name needs.
 TEST_F(ExplorerPanes, ReportViewSpeaksTheWindowsLanguageAndFitsItsNames)
 {
     const QString longName = QStringLiteral("Urlaub an der Nordsee mit der ganzen Familie 2024.jpg");
     Make(longName, QByteArray(2048, 'x'));
     Make("leer.txt", "");
+    Make("Ordner/x.txt");
+    const QDateTime written(QDate(2024, 3, 5), QTime(14, 7));
+    QFile file(Root + "/leer.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
     THauptForm &f = Form();
     f.setWindowState(Qt::WindowNoState);
     f.resize(1024, 700);
@@ -281,8 +290,14 @@ TEST_F(ExplorerPanes, ReportViewSpeaksTheWindowsLanguageAndFitsItsNames)
     const auto size = [&](const QString &name) {
         return Str(report->model()->index(int(Names(f.ShellListView01).indexOf(name)), 1).data().toString());
     };
+    const auto cell = [&](const QString &name, int column) {
+        return report->model()->index(int(Names(f.ShellListView01).indexOf(name)), column).data().toString();
+    };
     EXPECT_EQ(size("leer.txt"), "0 Byte");
     EXPECT_EQ(size(longName), "2,00 kByte");
+    EXPECT_EQ(Str(cell("Ordner", 2)), "Ordner");
+    EXPECT_EQ(Str(cell("leer.txt", 3)), "05.03.24 14:07");
+    const QString germanType = cell(longName, 2);
     const int needed = report->fontMetrics().horizontalAdvance(longName) + report->iconSize().width();
     EXPECT_GT(report->header()->sectionSize(0), needed);
     EXPECT_LE(report->header()->sectionSize(0), report->viewport()->width());
@@ -293,8 +308,89 @@ TEST_F(ExplorerPanes, ReportViewSpeaksTheWindowsLanguageAndFitsItsNames)
     LanguageIndex = 1;
     ApplyLanguageCaptions();
     EXPECT_EQ(size(longName), "2.00 kByte");
-    EXPECT_EQ(Str(f.ExplorerStatusBar01->Panel(0)), "Number: 2");
+    EXPECT_NE(Str(cell("Ordner", 2)), "Ordner");
+    EXPECT_NE(cell(longName, 2), germanType);
+    EXPECT_EQ(cell("leer.txt", 3), QLocale(QLocale::English).toString(written, QLocale::ShortFormat));
+    EXPECT_EQ(Str(f.ExplorerStatusBar01->Panel(0)), "Number: 3");
     EXPECT_TRUE(f.ExplorerStatusBar01->Panel(1).startsWith(QStringLiteral("File Size: "))); // the selection's size anew
+}
+
+// A name as long as Linux allows (255 bytes) in the left list's report view: the size,
+// type and date columns stay in view, the tooltip holds the whole name.
+TEST_F(ExplorerPanes, ReportViewKeepsItsColumnsInViewBesideAVeryLongName)
+{
+    const QString longName = QString(200, u'L') + QStringLiteral(" Ende der Liste.txt");
+    Make(longName, QByteArray(700, 'x'));
+    Make("kurz.txt");
+    THauptForm &f = Form();
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1024, 700);
+    f.show();
+    ASSERT_TRUE(f.ShellTreeView01->setPath(Root));
+    f.TB01Report->click();
+    QApplication::processEvents();
+    auto *report = qobject_cast<QTreeView *>(f.ShellListView01->currentView());
+    ASSERT_NE(report, nullptr);
+    QHeaderView *header = report->header();
+    const int row = int(Names(f.ShellListView01).indexOf(longName));
+    for (int column = 1; column < 4; ++column) {
+        EXPECT_FALSE(report->model()->index(row, column).data().toString().isEmpty()) << column;
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), report->viewport()->width())
+            << column;
+    }
+    EXPECT_LT(header->sectionSize(0), report->fontMetrics().horizontalAdvance(longName));
+    QTextDocument tip;
+    tip.setHtml(report->model()->index(row, 0).data(Qt::ToolTipRole).toString());
+    EXPECT_TRUE(tip.toPlainText().remove(u'\n').remove(QChar::LineSeparator).endsWith(u'/' + longName)) << Str(tip.toPlainText());
+}
+
+// Where the desktop's icon theme has an icon, the tool bar and the trees take it; where the
+// desktop names no theme and the style's icon is small, the common full theme's. With its
+// large image a screen of twice the pixel density shows it sharp.
+TEST_F(ExplorerPanes, ToolBarAndTreeIconsComeFromTheThemeWhereItHasThem)
+{
+    struct Case {
+        const char *theme;
+        bool named; // the desktop's theme, or only installed
+        const char *button, *icon;
+    };
+    for (const Case &c : {Case{"Probe", true, "TB01Refresh", "view-refresh"},
+                          Case{"Adwaita", false, "TB01Optionen", "preferences-system"}}) {
+        SCOPED_TRACE(c.theme);
+        const QString themes = Root + "/icons-" + c.theme;
+        Make(QStringLiteral("icons-%1/%1/index.theme").arg(QLatin1String(c.theme)),
+             "[Icon Theme]\nName=Probe\nDirectories=16x16/any,32x32/any\n\n"
+             "[16x16/any]\nSize=16\nType=Fixed\n\n[32x32/any]\nSize=32\nType=Fixed\n");
+        for (const char *name : {c.icon, "drive-harddisk"})
+            for (int edge : {16, 32}) {
+                QImage image(edge, edge, QImage::Format_RGB32);
+                image.fill(edge == 16 ? Qt::red : Qt::blue);
+                const QString file = QStringLiteral("%1/%2/%3x%3/any/%4.png").arg(themes, QLatin1String(c.theme)).arg(edge).arg(QLatin1String(name));
+                ASSERT_TRUE(fs::createFolders(fs::folderOf(file)));
+                ASSERT_TRUE(image.save(file));
+            }
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString theme = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes});
+        // A bare X session names hicolor, which has none of these icons.
+        QIcon::setThemeName(c.named ? QLatin1String(c.theme) : QLatin1String("hicolor"));
+        THauptForm &f = Form();
+        const auto dense = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16), 2.0).toImage(); };
+        const QImage button = dense(f.findChild<QToolButton *>(QLatin1String(c.button))->icon());
+        EXPECT_EQ(button.size(), QSize(32, 32));
+        EXPECT_EQ(button.pixelColor(16, 16), QColor(Qt::blue));
+        const QAbstractItemModel *tree = f.ShellTreeView01->model();
+        const QModelIndexList root = tree->match(tree->index(0, 0), Qt::DisplayRole, QStringLiteral("/"), 1, Qt::MatchExactly);
+        ASSERT_EQ(root.size(), 1);
+        const QImage drive = dense(root.front().data(Qt::DecorationRole).value<QIcon>());
+        EXPECT_EQ(drive.size(), QSize(32, 32));
+        EXPECT_EQ(drive.pixelColor(16, 16), QColor(Qt::blue));
+        // An icon no theme here has: the style's own, in several sizes as well.
+        EXPECT_GE(dense(f.TB01Report->icon()).width(), 32);
+        form_.reset();
+        QIcon::setThemeName(theme);
+        QIcon::setThemeSearchPaths(paths);
+    }
 }
 
 TEST_F(ExplorerPanes, RefreshGoesBackToTheStartFoldersAndRereads)
