@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -161,9 +162,18 @@ TEST_F(WindowKeys, EveryEditableBoxKeepsWhatWasTyped)
                              "SortComboBox4", "AttrComboBox01", "AttrComboBox1", "MP3Genre01", "MP3Genre02"})
         EXPECT_TRUE(boxes.contains(QLatin1String(name))) << name;
 
+    // Tab while the pop-up offers "*.jpeg" and "*.jpg" takes neither.
     ChooseRule(8);
     QComboBox *box = f->DatUmbComboBox02;
-    box->setEditText(QStringLiteral("*.JP"));
+    box->setFocus(Qt::MouseFocusReason);
+    box->setEditText(QString());
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("*.jp"));
+    ASSERT_TRUE(box->completer()->popup()->isVisible());
+    EXPECT_EQ(box->completer()->completionCount(), 2);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), f->DatUmbAlleEndungen);
+    EXPECT_EQ(box->currentText(), "*.jp");
+
     box->showPopup();
     QAbstractItemView *list = box->view();
     const QModelIndex jpg = list->model()->index(box->findText(QStringLiteral("*.jpg")), 0);
