@@ -16,6 +16,7 @@ TEdit::TEdit(QWidget *parent, const QString &name) : QLineEdit(parent)
 TMemo::TMemo(QWidget *parent, const QString &name) : QPlainTextEdit(parent)
 {
     setObjectName(name);
+    setTabChangesFocus(true);
 }
 
 QStringList TMemo::Lines() const

@@ -22,7 +22,7 @@ signals:
 };
 
 // A multi-line edit whose Lines are counted as a memo counts them: a final line break
-// starts no further line, an empty memo has none.
+// starts no further line, an empty memo has none. Tab goes on to the next control.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "platform/toolkit/StringGrid.h"
 #include "platform/toolkit/TabOrder.h"
 #include "shell/Haupt_Globals.h"
+#include "shell/Haupt_MP3.h"
 #include "support/WindowPageTest.h"
 
 #include <QAbstractItemView>
@@ -182,12 +183,12 @@ TEST_F(WindowKeys, EveryEditableBoxKeepsWhatWasTyped)
     EXPECT_EQ(box->currentText(), "*.jpg");
 }
 
-// Tab and Shift+Tab leave the preview grid, empty and filled, and the file list, to the
-// controls before and after them.
+// Tab and Shift+Tab leave the preview grid, empty and filled, the file list and the
+// titles of the MP3 editor, to the controls before and after them.
 TEST_F(WindowKeys, TabLeavesTheGrids)
 {
     PreviewOn();
-    const auto leaves = [](TStringGrid *Grid) {
+    const auto leaves = [](QWidget *Grid) {
         SCOPED_TRACE(Grid->objectName().toStdString());
         const QList<QWidget *> stops = TabStops(Grid->window());
         const qsizetype at = stops.indexOf(Grid);
@@ -208,6 +209,10 @@ TEST_F(WindowKeys, TabLeavesTheGrids)
     QTest::mouseClick(f->DatUmbDateiListe, Qt::LeftButton, {}, QPoint(6, f->DatUmbDateiListe->height() / 2));
     ASSERT_EQ(ViewMode, 5);
     leaves(f->DLStringGrid);
+
+    QTest::mouseClick(f->DatUmbSpeedButton04, Qt::LeftButton); // the MP3 editor
+    ASSERT_EQ(ViewMode, 7);
+    leaves(f->MP3TitelMemo02);
 }
 
 // Up and Down in "Startwert" and "Stellenanzahl" step them as the arrows do, within
