@@ -15,6 +15,7 @@
 #include "platform/toolkit/ShellViews.h"
 #include "platform/toolkit/StatusBar.h"
 #include "platform/toolkit/StringGrid.h"
+#include "platform/toolkit/TabOrder.h"
 #include "shell/DoppelStart.h"
 #include "shell/Haupt_Baumbreite.h"
 #include "shell/Haupt_Einstellungen.h"
@@ -358,6 +359,11 @@ void THauptForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     RunGuarded([this] { FormResize(); });
+}
+
+bool THauptForm::focusNextPrevChild(bool next)
+{
+    return FocusNextTabStop(this, next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void THauptForm::CMDialogKey(QKeyEvent *event)

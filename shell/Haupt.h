@@ -97,6 +97,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Tab and Shift+Tab go through the controls as they stand (TabOrder.h).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateHiddenPage();

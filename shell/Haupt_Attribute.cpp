@@ -8,6 +8,7 @@
 #include "operations/fktAttribute.h"
 #include "platform/Application.h"
 #include "platform/toolkit/Buttons.h"
+#include "platform/toolkit/ComboBox.h"
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/EventHook.h"
 #include "platform/toolkit/Panel.h"
@@ -109,9 +110,7 @@ QWidget *NewField(QWidget *Parent, const QString &EditName, const QString &UpDow
 
 QComboBox *NewAmPmBox(QWidget *Parent, const QString &Name)
 {
-    auto *box = new QComboBox(Parent);
-    box->setObjectName(Name);
-    box->setEditable(true);
+    auto *box = new TComboBox(Parent, Name, true);
     box->addItems({QStringLiteral("am"), QStringLiteral("pm")});
     box->setCurrentIndex(0);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("pm")) + 32);

@@ -13,6 +13,7 @@
 #include "operations/fktSortieren.h"
 #include "platform/Application.h"
 #include "platform/toolkit/Buttons.h"
+#include "platform/toolkit/ComboBox.h"
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/RadioGroup.h"
@@ -62,10 +63,7 @@ TEdit *YearEdit(THauptForm &f, QWidget *parent, const QString &name, void (THaup
 
 QComboBox *GenreBox(QWidget *parent, const QString &name)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true); // shows "Unknown" or a typed name as well
-    box->setInsertPolicy(QComboBox::NoInsert);
+    auto *box = new TComboBox(parent, name, true); // shows "Unknown" or a typed name as well
     box->setMinimumContentsLength(10);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;

@@ -6,6 +6,7 @@
 #include "localisation/rvDialogs.h"
 #include "platform/Application.h"
 #include "platform/toolkit/Buttons.h"
+#include "platform/toolkit/ComboBox.h"
 #include "shell/Haupt_Steuerelemente.h"
 
 #include <QComboBox>
@@ -18,11 +19,7 @@ namespace {
 
 QComboBox *NewComboBox(QWidget *Parent, const QString &Name, const QStringList &Items, bool Editable)
 {
-    auto *box = new QComboBox(Parent);
-    box->setObjectName(Name);
-    box->setEditable(Editable);
-    if (Editable)
-        box->setInsertPolicy(QComboBox::NoInsert);
+    auto *box = new TComboBox(Parent, Name, Editable);
     box->addItems(Items);
     return box;
 }

@@ -8,6 +8,7 @@
 #include "localisation/rvDialogs.h"
 #include "platform/Application.h"
 #include "platform/toolkit/Buttons.h"
+#include "platform/toolkit/ComboBox.h"
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/EventHook.h"
 #include "platform/toolkit/RadioGroup.h"
@@ -47,11 +48,7 @@ template <typename Handler> auto Action(THauptForm &f, Handler handler)
 // An editable extension box; the start-up fills in the extensions.
 QComboBox *NewExtensionBox(QWidget *parent, const QString &name)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
+    return new TComboBox(parent, name, true);
 }
 
 // One row of a field page: label, field and, when given, its up-down.
@@ -255,10 +252,7 @@ void CreatePluginRulePage(THauptForm &f, QStackedWidget *notebook)
 {
     auto *fields = new QGridLayout(NamedPage(notebook, QStringLiteral("DatUmb01aPlugin")));
     QWidget *page = fields->parentWidget();
-    f.DatUmbComboBox03 = new QComboBox(page);
-    f.DatUmbComboBox03->setObjectName(QStringLiteral("DatUmbComboBox03"));
-    f.DatUmbComboBox03->setEditable(true);
-    f.DatUmbComboBox03->setInsertPolicy(QComboBox::InsertAlphabetically);
+    f.DatUmbComboBox03 = new TComboBox(page, QStringLiteral("DatUmbComboBox03"), true);
     f.DatUmbComboBox03->setMinimumContentsLength(16);
     // The list stays sorted however its entries are added.
     QAbstractItemModel *entries = f.DatUmbComboBox03->model();

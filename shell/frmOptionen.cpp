@@ -15,6 +15,7 @@
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/RadioGroup.h"
 #include "platform/toolkit/ShellViews.h"
+#include "platform/toolkit/TabOrder.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Einstellungen.h"
 #include "shell/Haupt_Globals.h"
@@ -170,6 +171,11 @@ TOptionenF::~TOptionenF()
 {
     if (OptionenF == this)
         OptionenF = nullptr;
+}
+
+bool TOptionenF::focusNextPrevChild(bool next)
+{
+    return FocusNextTabStop(this, next) || QDialog::focusNextPrevChild(next);
 }
 
 void TOptionenF::BuildBasePage()

@@ -1,5 +1,9 @@
 #include "platform/toolkit/Edits.h"
 
+#include "platform/toolkit/EventHook.h"
+
+#include <QKeyEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -12,6 +16,7 @@ TEdit::TEdit(QWidget *parent, const QString &name) : QLineEdit(parent)
 TMemo::TMemo(QWidget *parent, const QString &name) : QPlainTextEdit(parent)
 {
     setObjectName(name);
+    setTabChangesFocus(true);
 }
 
 QStringList TMemo::Lines() const
@@ -35,6 +40,7 @@ TUpDown::TUpDown(QWidget *parent, const QString &name) : QWidget(parent)
     for (QToolButton *b : {up, down}) {
         b->setAutoRepeat(true);
         b->setFixedSize(16, 11);
+        b->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(b);
     }
     connect(up, &QToolButton::clicked, this, [this] { step(1); });
@@ -65,6 +71,20 @@ void TUpDown::setAssociate(TEdit *edit)
         const int v = associate_->text().toInt(&ok);
         if (ok)
             position_ = qBound(min_, v, max_);
+    });
+    new EventHook(edit, [self = QPointer<TUpDown>(this), edit](QEvent *event) {
+        if (event->type() != QEvent::KeyPress || !self || self->associate_ != edit || !self->isEnabled())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        if (key->key() == Qt::Key_Up)
+            self->step(1);
+        else if (key->key() == Qt::Key_Down)
+            self->step(-1);
+        else
+            return false;
+        return true;
     });
     setPosition(position_);
 }

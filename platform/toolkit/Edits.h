@@ -1,6 +1,7 @@
 #pragma once
 // Edit fields: setting Text in code emits OnChange, as typing does. An up-down keeps
-// Position within Min..Max and writes it into its associated edit.
+// Position within Min..Max and writes it into its associated edit; the Up and Down keys
+// in that edit work as its arrows. The up-down itself takes no focus.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,7 +22,7 @@ signals:
 };
 
 // A multi-line edit whose Lines are counted as a memo counts them: a final line break
-// starts no further line, an empty memo has none.
+// starts no further line, an empty memo has none. Tab goes on to the next control.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -40,7 +41,7 @@ public:
     int Min() const { return min_; }
     int Max() const { return max_; }
     void setRange(int min, int max);
-    void setAssociate(TEdit *edit); // the edit shows Position; typing there moves it
+    void setAssociate(TEdit *edit); // the edit shows Position; typing or Up/Down there moves it
 
 signals:
     void OnClick();

@@ -54,6 +54,7 @@ TStringGrid::TStringGrid(QWidget *parent, const QString &name, int colCount, int
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false); // Tab leaves the grid, as from any other control
     setWordWrap(false);
 }
 
