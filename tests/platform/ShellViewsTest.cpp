@@ -321,6 +321,7 @@ TEST_F(ShellViews, ReportNameColumnFitsTheWidestNameAndTheUsersWidth)
     Make("lang/kurz.txt");
     TShellListView list;
     list.resize(900, 200);
+    list.setTextLocale(QLocale(QLocale::English)); // the widths below are for its type and date texts
     list.setViewStyle(vsReport);
     list.setRoot(Root + "/lang");
     list.show();
@@ -361,7 +362,7 @@ TEST_F(ShellViews, ReportNameColumnFitsTheWidestNameAndTheUsersWidth)
 
     list.setRoot(Root + "/lang");
     const QModelIndex size = report->model()->index(1, 1); // kurz.txt, empty
-    EXPECT_EQ(report->model()->data(size).toString(), QLocale().formattedDataSize(0));
+    EXPECT_EQ(report->model()->data(size).toString(), QLocale(QLocale::English).formattedDataSize(0));
     list.setSizeText([](qint64 bytes) { return QStringLiteral("%1 Bytes").arg(bytes); });
     EXPECT_EQ(report->model()->data(size).toString(), QStringLiteral("0 Bytes"));
 }
