@@ -75,18 +75,6 @@ QString ItemPath(const QString &Path, bool Folder)
     return Folder ? Path + u'/' : Path;
 }
 
-// Sends Path to the trash; its pair goes to Changes when it went there.
-bool Trash(const QString &Path, bool Folder, TFailedFiles &Failures, QStringList &Changes)
-{
-    QString reason;
-    if (!desktop::moveToTrash(Path, &reason)) {
-        Failures.Add(Path, reason);
-        return false;
-    }
-    Changes << ItemPath(Path, Folder) << QString();
-    return true;
-}
-
 bool TransferEntry(const QString &Source, SourceKind Kind, const QString &Target, Transfer How,
                    TFailedFiles &Failures, QStringList &Changes);
 
@@ -124,7 +112,7 @@ bool TransferEntry(const QString &Source, SourceKind Kind, const QString &Target
             return Merge(Source, Target, How, Failures, Changes);
         if (MessageDlg(OperationText(ftReplace).arg(Target), mtConfirmation, mbYesNo, 0, LanguageName()) != mrYes)
             return false;
-        if (!Trash(Target, fs::isFolder(Target), Failures, Changes))
+        if (!DeleteToRecycleBin(Target, fs::isFolder(Target), Failures, Changes))
             return false;
         done = Carry(Source, Kind, Target, How);
     }
@@ -158,7 +146,13 @@ bool RunTransfer(const QString &Source, const QString &Target, Transfer How, TFa
 
 bool DeleteToRecycleBin(const QString &Path, bool IsFolder, TFailedFiles &Failures, QStringList &Changes)
 {
-    return Trash(Path, IsFolder, Failures, Changes);
+    QString reason;
+    if (!desktop::moveToTrash(Path, &reason)) {
+        Failures.Add(Path, reason);
+        return false;
+    }
+    Changes << ItemPath(Path, IsFolder) << QString();
+    return true;
 }
 
 bool ShellCopyFiles(const QString &Source, const QString &Target, TFailedFiles &Failures, QStringList &Changes)
