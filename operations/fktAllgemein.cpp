@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace {
 
 bool batchRunning = false;
@@ -64,7 +66,8 @@ void ReportAndAbort(int Id)
 
 // ---- Messages of a preview ----
 
-PreviewMessages::PreviewMessages(bool Quiet) : quiet_(Quiet), outer_(innermostPreviewMessages)
+PreviewMessages::PreviewMessages(bool Quiet, std::function<void(const QString &)> First)
+    : quiet_(Quiet), first_(std::move(First)), outer_(innermostPreviewMessages)
 {
     innermostPreviewMessages = this;
 }
@@ -79,7 +82,10 @@ bool PreviewMessages::HoldBack(const QString &Text)
     PreviewMessages *messages = innermostPreviewMessages;
     if (!messages)
         return false;
-    if (messages->text_.isEmpty())
+    if (messages->text_.isEmpty()) {
         messages->text_ = QString(Text).replace(u'\r', u' ');
+        if (messages->first_)
+            messages->first_(messages->text_);
+    }
     return messages->quiet_;
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // ---- Character tables ----
 // Searched character by character, case-sensitively (e.g. SpecialCharacters.contains(c)).
 inline constexpr QStringView InvalidFolderChars = u"\"*/<=>?|";
@@ -25,11 +27,12 @@ void ShowInformation(const QString &Text);
 [[noreturn]] void ReportAndAbort(int Id);
 
 // The messages of a rename preview. While one lives, the first text that ShowInformation
-// (and so ReportAndAbort) is given is kept; a quiet one opens no box for it, so that a
-// refresh that typing set off never takes the keyboard. The innermost one takes them.
+// (and so ReportAndAbort) is given is kept, and handed to First before any box opens; a
+// quiet one opens no box for it, so that a refresh that typing set off never takes the
+// keyboard. The innermost one takes them.
 class PreviewMessages {
 public:
-    explicit PreviewMessages(bool Quiet);
+    explicit PreviewMessages(bool Quiet, std::function<void(const QString &)> First = {});
     ~PreviewMessages();
     PreviewMessages(const PreviewMessages &) = delete;
     PreviewMessages &operator=(const PreviewMessages &) = delete;
@@ -40,6 +43,7 @@ public:
 
 private:
     bool quiet_;
+    std::function<void(const QString &)> first_;
     QString text_;
     PreviewMessages *outer_;
 };

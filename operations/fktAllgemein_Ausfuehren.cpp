@@ -357,6 +357,7 @@ void ExecuteFolderRename()
         }
         const bool saved = log.Finish();
         SetUndoMenuState(801, 806, 801, saved && log.Logged(), 2);
+        f->FileListFollowFolderMoves(f->ProtokollListBox);
     }
     RefreshExplorerLists();
     failures.Show();
@@ -378,7 +379,7 @@ void UndoLastAction()
             UndoAttributeLog(f->ProtokollListBox, failures);
             break;
         case 2:
-            UndoMoveLog(f->ProtokollListBox, failures);
+            f->FileListFollowFolderMoves(UndoMoveLog(f->ProtokollListBox, failures));
             f->ProtokollListBox.clear();
             break;
         }

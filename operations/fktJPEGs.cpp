@@ -251,6 +251,7 @@ void SearchDefectiveJpegs()
         }
         const bool saved = log.Finish();
         SetUndoMenuState(801, 806, 801, saved && log.Logged(), 0);
+        f->FileListFollowMoves(f->ProtokollListBox);
         RefreshExplorerLists();
     }
     ShowInformation(LoadLangString(9115));

@@ -331,6 +331,7 @@ void ExecuteSort(int Mode)
         }
         const bool saved = log.Finish();
         SetUndoMenuState(802, 807, 802, Mode == 0 && saved && log.Logged(), 0);
+        f->FileListFollowMoves(f->ProtokollListBox);
     }
     RefreshExplorerLists();
     failures.Show();

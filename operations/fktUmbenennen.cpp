@@ -14,6 +14,7 @@
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/RadioGroup.h"
+#include "platform/toolkit/ShellViews.h"
 #include "platform/toolkit/StringGrid.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Globals.h"
@@ -97,6 +98,23 @@ void ShowPreviewMessage(const QString &Text)
     line->setVisible(!Text.isEmpty());
 }
 
+// The grid keeps only its header row, and the line shows Text.
+void EmptyPreview(const QString &Text)
+{
+    ShowPreviewMessage(Text);
+    HauptForm->VorschauStringGrid01->setRowCount(1);
+}
+
+// The batch takes its items from the active explorer list's selection, and that list has
+// nothing selected.
+bool NothingSelectedToPreview()
+{
+    const TShellListView *list = ActiveExplorer == 1   ? HauptForm->ShellListView01
+                                 : ActiveExplorer == 2 ? HauptForm->ShellListView02
+                                                       : nullptr;
+    return CurrentRenameSource() == RenameSource::Selection && list && list->ItemIndex() < 0;
+}
+
 int ChosenRule()
 {
     return HauptForm->DatUmbRadioGroup02->ItemIndex();
@@ -127,12 +145,12 @@ std::optional<qint64> StartValueField()
     return value;
 }
 
-// A start value that is no whole number ends the operation silently, before anything
-// is collected.
+// A start value that is no whole number is a failed check, before anything is
+// collected.
 void CheckStartValue()
 {
     if (RuleReadsStartValue() && !StartValueField())
-        Abort();
+        ReportAndAbort(9122);
 }
 
 // The number index text: the number, with leading zeros up to Places digits.
@@ -292,24 +310,28 @@ void ApplyRenameTabRule()
 
 void HMenuAktionenUmbenennenClick()
 {
-    const BatchGuard guard;
-    if (!guard.Entered())
-        return;
-    if (RenameTabShown()) {
-        CheckStartValue();
-        PrepareRenameLists();
-        ApplyRenameTabRule();
-        DropUnchangedNames();
-        ExecuteFileRename();
-    } else if (FolderTabShown()) {
-        PrepareFolderRenameLists();
-        ApplyFolderRenameRule();
-        // The old paths of a recursive batch end in "/", the new ones never do.
-        for (QString &path : HauptForm->AlteDateinamen)
-            path = fs::withoutTrailingSlash(path);
-        DropUnchangedNames();
-        ExecuteFolderRename();
+    {
+        const BatchGuard guard;
+        if (!guard.Entered())
+            return;
+        if (RenameTabShown()) {
+            CheckStartValue();
+            PrepareRenameLists();
+            ApplyRenameTabRule();
+            DropUnchangedNames();
+            ExecuteFileRename();
+        } else if (FolderTabShown()) {
+            PrepareFolderRenameLists();
+            ApplyFolderRenameRule();
+            // The old paths of a recursive batch end in "/", the new ones never do.
+            for (QString &path : HauptForm->AlteDateinamen)
+                path = fs::withoutTrailingSlash(path);
+            DropUnchangedNames();
+            ExecuteFolderRename();
+        }
     }
+    // The preview shows what a rename of the lists as they are now would do.
+    HauptForm->RefreshPreview();
 }
 
 void PrepareRenameLists()
@@ -364,7 +386,7 @@ void SetUpIndexRule()
     } else if (counted) {
         const std::optional<qint64> start = StartValueField();
         if (!start)
-            Abort();
+            ReportAndAbort(9122);
         Index.StartValue = *start;
         Index.Capacity = Power(10, Index.Places) - Index.StartValue;
     }
@@ -472,6 +494,16 @@ void SortOldNamesLogically()
 
 // ---- Preview ----
 
+RenameSource CurrentRenameSource()
+{
+    const THauptForm *f = HauptForm;
+    if (FolderTabShown())
+        return f->OrdnerRekursiv->Checked() ? RenameSource::FolderTree : RenameSource::Selection;
+    if (f->DatUmbDateiListe->Checked())
+        return RenameSource::FileList;
+    return f->DatUmbRekursiv->Checked() ? RenameSource::FolderTree : RenameSource::Selection;
+}
+
 void ShowRenamePreview(PreviewStart Start)
 {
     const BatchGuard guard;
@@ -482,7 +514,13 @@ void ShowRenamePreview(PreviewStart Start)
     const bool folders = !files && FolderTabShown() && f->OrdnerVorschauSB->Down();
     if (!files && !folders)
         return;
-    const PreviewMessages messages(Start == PreviewStart::Change);
+    // A change that leaves nothing selected leaves nothing to show; nothing failed.
+    if (Start == PreviewStart::Change && NothingSelectedToPreview()) {
+        EmptyPreview(QString());
+        return;
+    }
+    // A message shows in the line, above the emptied grid, before its box opens.
+    const PreviewMessages messages(Start == PreviewStart::Change, EmptyPreview);
     bool failed = false;
     try {
         if (files) {
@@ -496,11 +534,14 @@ void ShowRenamePreview(PreviewStart Start)
     } catch (const EAbort &) {
         failed = true;
     }
-    // A rule that reported and went on failed too: its names are not what the user set.
-    failed = failed || !messages.Text().isEmpty();
-    ShowPreviewMessage(messages.Text());
-    if (failed)
-        f->VorschauStringGrid01->setRowCount(1);
-    else
-        ShowPreviewNames(f->AlteDateinamen, f->NeueDateinamen);
+    // A message emptied the grid already; a rule that reported and went on failed too,
+    // its names are not what the user set.
+    if (!messages.Text().isEmpty())
+        return;
+    if (failed) {
+        EmptyPreview(QString());
+        return;
+    }
+    ShowPreviewMessage(QString());
+    ShowPreviewNames(f->AlteDateinamen, f->NeueDateinamen);
 }

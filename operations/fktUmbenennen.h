@@ -72,6 +72,10 @@ QString BlankBeforeCapitals(const QString &S);
 QString BlankBeforeCharacter(const QString &S, char32_t C);
 
 // ---- Preview ----
+// Where the batch of the shown tab takes its items from: the active explorer list's
+// selection, the folder tree below the active tree's folder, or the file list.
+enum class RenameSource { Selection, FolderTree, FileList };
+RenameSource CurrentRenameSource();
 // What started a preview: the user asking for it (a preview button, the View item or its
 // tool button), or a change (a keystroke in a rule field, the selection, the folder, a
 // rule switch, the language).
@@ -81,8 +85,10 @@ enum class PreviewStart { Asked, Change };
 // VorschauStringGrid01 (names only, pairs that stay the same too). Nothing is renamed.
 // A message of a collector or rule, or the silent abort, ends it: the grid keeps only its
 // header row and the message shows in the preview page's line VorschauLabel01 until the
-// next refresh. Its box opens only when the user asked; after a change, no box takes the
-// keyboard. Does nothing while another batch or preview runs.
+// next refresh, from before its box opens. Its box opens only when the user asked; after
+// a change, no box takes the keyboard. A change that leaves nothing selected where the
+// selection is the source empties the grid and the line. Does nothing while another
+// batch or preview runs.
 void ShowRenamePreview(PreviewStart Start = PreviewStart::Change);
 
 // ---- Logical sort ----

@@ -69,12 +69,19 @@ fs::Result Carry(const QString &Source, SourceKind &Kind, const QString &Target,
                                  : fs::copyFile(Source, Target);
 }
 
+// The path of an item as Changes names it: a folder's with a trailing "/".
+QString ItemPath(const QString &Path, bool Folder)
+{
+    return Folder ? Path + u'/' : Path;
+}
+
 bool TransferEntry(const QString &Source, SourceKind Kind, const QString &Target, Transfer How,
-                   TFailedFiles &Failures);
+                   TFailedFiles &Failures, QStringList &Changes);
 
 // The entries of folder Source into the existing folder Target; a moved folder that
 // is empty afterwards goes.
-bool Merge(const QString &Source, const QString &Target, Transfer How, TFailedFiles &Failures)
+bool Merge(const QString &Source, const QString &Target, Transfer How, TFailedFiles &Failures,
+           QStringList &Changes)
 {
     std::vector<fs::Entry> entries;
     if (const fs::Result listed = fs::folderEntries(Source, entries); !listed) {
@@ -84,7 +91,7 @@ bool Merge(const QString &Source, const QString &Target, Transfer How, TFailedFi
     bool all = true;
     for (const fs::Entry &entry : entries)
         all &= TransferEntry(fs::joinPath(Source, entry.name), SourceKind(entry.isFolder),
-                             fs::joinPath(Target, entry.name), How, Failures);
+                             fs::joinPath(Target, entry.name), How, Failures, Changes);
     if (all && How == Transfer::Move)
         fs::removeEmptyFolder(Source);
     return all;
@@ -93,29 +100,31 @@ bool Merge(const QString &Source, const QString &Target, Transfer How, TFailedFi
 // The item is carried at once; only a target that exists is looked at: a folder onto a
 // folder is merged, anything else replaced after the question.
 bool TransferEntry(const QString &Source, SourceKind Kind, const QString &Target, Transfer How,
-                   TFailedFiles &Failures)
+                   TFailedFiles &Failures, QStringList &Changes)
 {
+    // What is moved is known before it goes.
+    const bool folder = How == Transfer::Move && Kind.IsFolder();
     fs::Result done = Carry(Source, Kind, Target, How);
     if (done.error == EEXIST && fs::exists(Target)) {
         if (fs::sameEntry(Source, Target))
             return true; // another spelling of the item itself
         if (Kind.IsFolder() && fs::isFolder(Target))
-            return Merge(Source, Target, How, Failures);
+            return Merge(Source, Target, How, Failures, Changes);
         if (MessageDlg(OperationText(ftReplace).arg(Target), mtConfirmation, mbYesNo, 0, LanguageName()) != mrYes)
             return false;
-        QString reason;
-        if (!desktop::moveToTrash(Target, &reason)) {
-            Failures.Add(Target, reason);
+        if (!DeleteToRecycleBin(Target, fs::isFolder(Target), Failures, Changes))
             return false;
-        }
         done = Carry(Source, Kind, Target, How);
     }
     if (!done)
         Failures.Add(Source, done.error);
+    else if (How == Transfer::Move)
+        Changes << ItemPath(Source, folder) << Target;
     return bool(done);
 }
 
-bool RunTransfer(const QString &Source, const QString &Target, Transfer How, TFailedFiles &Failures)
+bool RunTransfer(const QString &Source, const QString &Target, Transfer How, TFailedFiles &Failures,
+                 QStringList &Changes)
 {
     const QString from = fs::withoutTrailingSlash(fs::normalPath(Source));
     const QString to = fs::withoutTrailingSlash(fs::normalPath(Target));
@@ -130,26 +139,28 @@ bool RunTransfer(const QString &Source, const QString &Target, Transfer How, TFa
         Failures.Add(Source, OperationText(ftIntoItself));
         return false;
     }
-    return TransferEntry(from, kind, to, How, Failures);
+    return TransferEntry(from, kind, to, How, Failures, Changes);
 }
 
 } // namespace
 
-bool DeleteToRecycleBin(const QString &Path, TFailedFiles &Failures)
+bool DeleteToRecycleBin(const QString &Path, bool IsFolder, TFailedFiles &Failures, QStringList &Changes)
 {
     QString reason;
-    if (desktop::moveToTrash(Path, &reason))
-        return true;
-    Failures.Add(Path, reason);
-    return false;
+    if (!desktop::moveToTrash(Path, &reason)) {
+        Failures.Add(Path, reason);
+        return false;
+    }
+    Changes << ItemPath(Path, IsFolder) << QString();
+    return true;
 }
 
-bool ShellCopyFiles(const QString &Source, const QString &Target, TFailedFiles &Failures)
+bool ShellCopyFiles(const QString &Source, const QString &Target, TFailedFiles &Failures, QStringList &Changes)
 {
-    return RunTransfer(Source, Target, Transfer::Copy, Failures);
+    return RunTransfer(Source, Target, Transfer::Copy, Failures, Changes);
 }
 
-bool ShellMoveFiles(const QString &Source, const QString &Target, TFailedFiles &Failures)
+bool ShellMoveFiles(const QString &Source, const QString &Target, TFailedFiles &Failures, QStringList &Changes)
 {
-    return RunTransfer(Source, Target, Transfer::Move, Failures);
+    return RunTransfer(Source, Target, Transfer::Move, Failures, Changes);
 }

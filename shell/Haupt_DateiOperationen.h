@@ -7,13 +7,18 @@
 // batch's Failures. Nothing is ever deleted for good.
 
 #include <QString>
+#include <QStringList>
 
 class TFailedFiles;
 
+// Changes gets what each call did to items that existed, in the order it happened, as
+// the pairs the file list follows: (the path an item had, its new path) for an item
+// moved, (its path, "") for one sent to the trash; a folder's path ends in "/".
+
 // Moves the file or folder to the trash; true when it went there.
-bool DeleteToRecycleBin(const QString &Path, TFailedFiles &Failures);
+bool DeleteToRecycleBin(const QString &Path, bool IsFolder, TFailedFiles &Failures, QStringList &Changes);
 // Copies the file or folder (with its whole tree) to the full target path; true when
 // everything was copied.
-bool ShellCopyFiles(const QString &Source, const QString &Target, TFailedFiles &Failures);
+bool ShellCopyFiles(const QString &Source, const QString &Target, TFailedFiles &Failures, QStringList &Changes);
 // Moves the file or folder to the full target path; true when everything was moved.
-bool ShellMoveFiles(const QString &Source, const QString &Target, TFailedFiles &Failures);
+bool ShellMoveFiles(const QString &Source, const QString &Target, TFailedFiles &Failures, QStringList &Changes);

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -128,16 +129,23 @@ void THauptDragDrop::HMenuAktionenDateiLoeschenClick()
         if (MessageDlg(LoadLangString(question), mtConfirmation, mbYesNo, 0, LanguageName()) != mrYes)
             return;
     }
-    for (int row : rows)
-        f.AlteDateinamen << list->Folders(row).PathName;
+    std::vector<bool> folders;
+    for (int row : rows) {
+        const TShellFolder item = list->Folders(row);
+        f.AlteDateinamen << item.PathName;
+        folders.push_back(item.IsFolder);
+    }
     TFailedFiles failures;
-    for (const QString &path : f.AlteDateinamen)
-        DeleteToRecycleBin(path, failures);
+    QStringList gone;
+    for (qsizetype i = 0; i < f.AlteDateinamen.size(); ++i)
+        DeleteToRecycleBin(f.AlteDateinamen[i], folders[size_t(i)], failures, gone);
+    f.FileListFollowMoves(gone);
     if (TShellTreeView *tree = list->LinkedTree()) {
         tree->RefreshNode(tree->Path());
         tree->ExpandNode(tree->Path());
     }
     RefreshExplorerTrees();
+    f.RefreshPreview();
     failures.Show();
 }
 
@@ -222,17 +230,20 @@ void THauptDragDrop::ShellListViewDragDrop(TShellListView *List, QWidget *Source
 namespace {
 
 // Each dragged path to DropTargetFolder under its own name, by Transfer; the items that
-// fail go to Failures.
+// fail go to Failures. The file list follows what moved or went to the trash.
 void TransferDragged(THauptForm &f, const QString &TargetFolder,
-                     bool (*Transfer)(const QString &, const QString &, TFailedFiles &), TFailedFiles &Failures)
+                     bool (*Transfer)(const QString &, const QString &, TFailedFiles &, QStringList &),
+                     TFailedFiles &Failures)
 {
     f.NeueDateinamen.clear();
     for (const QString &path : std::as_const(f.AlteDateinamen))
         f.NeueDateinamen << TargetFolder + fs::nameOf(fs::withoutTrailingSlash(path));
     HourglassCursor hourglass;
     DetachedListEvents detached(f.ShellListView01, f.ShellListView02);
+    QStringList changes;
     for (qsizetype i = 0; i < f.AlteDateinamen.size(); ++i)
-        Transfer(f.AlteDateinamen[i], f.NeueDateinamen[i], Failures);
+        Transfer(f.AlteDateinamen[i], f.NeueDateinamen[i], Failures, changes);
+    f.FileListFollowMoves(changes);
 }
 
 } // namespace

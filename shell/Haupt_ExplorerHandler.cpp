@@ -232,11 +232,9 @@ void THauptExplorer::ShellListView01Change()
             ShowFileAttributes(QString());
         if (renamePage && Form().DatUmb01->currentIndex() == 3)
             ShowMp3Tag(QString());
-        if (previewShown) {
-            Form().VorschauStringGrid01->setRowCount(2);
-            Form().VorschauStringGrid01->setCells(0, 1, QString());
-            Form().VorschauStringGrid01->setCells(1, 1, QString());
-        }
+        // Nothing selected: the preview of the selection is emptied, line and all.
+        if (previewShown && CurrentRenameSource() == RenameSource::Selection)
+            ShowRenamePreview();
         Form().ClearExplorerPreview();
     }
     if (!SameFolder(ShellTreeView01->Path(), CurrentFolderLeft)) {
@@ -325,6 +323,9 @@ void THauptExplorer::ShellTreeView01Change()
             ShowFontInfo(QString());
         FolderStatisticsFollowUp(Form(), path);
         Form().ShowThumbnailsOf(path);
+        // A preview of the selection or of the folder's tree follows the folder.
+        if (CurrentRenameSource() != RenameSource::FileList)
+            ShowRenamePreview();
     }
     ExplorerStatusBar01->setPanel(0, CountText(ShellListView01));
     const QString selected = SelectedPath(ShellListView01);
@@ -372,7 +373,10 @@ void THauptExplorer::ShellTreeViewEdited(const QString &Path, QString &Text)
         return;
     }
     // Never replaces an existing entry; on failure the folder keeps its name.
-    if (!fs::moveFile(EditedFolderOldPath, fs::folderOf(EditedFolderOldPath) + Text))
+    const QString newPath = fs::folderOf(EditedFolderOldPath) + Text;
+    if (fs::moveFile(EditedFolderOldPath, newPath))
+        Form().FileListFollowFolderMoves({EditedFolderOldPath, newPath});
+    else
         Text = oldName;
 }
 

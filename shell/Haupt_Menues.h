@@ -88,6 +88,9 @@ struct THauptMenues {
     // 0 nothing selected, n the active list's selected items, 2 with the page's recursive
     // box checked.
     int SelectionKind() const;
+    // The kind that the rename item follows: with the file list as the rename page's
+    // source, the number of its files; else SelectionKind.
+    int RenameKind() const;
     void PageControlChange();
     // The Aktionen menu and the list pop-up open: enabling and captions by SelectionKind.
     void HMenuAktionenClick();

@@ -91,25 +91,37 @@ TShellListView *ActiveList(const THauptForm &f)
     return ActiveExplorer == 1 ? f.ShellListView01 : ActiveExplorer == 2 ? f.ShellListView02 : nullptr;
 }
 
-// The four action items of the Aktionen menu or of the list pop-up by selection kind K;
-// only visible items change their enabling. RenameButton follows the rename item.
-void ApplySelectionKind(int K, int PageIndex, QAction *Delete, QAction *Rename, QAction *Attributes,
+// The rename page takes its files from the file list.
+bool FileListIsSource(const THauptForm &f)
+{
+    return f.PageControl->currentIndex() == RenamePage && f.DatUmbDateiListe->Checked();
+}
+
+// The four action items of the Aktionen menu or of the list pop-up by selection kind K,
+// the rename item by RenameK; only visible items change their enabling. RenameButton
+// follows the rename item.
+void ApplySelectionKind(int K, int RenameK, int PageIndex, QAction *Delete, QAction *Rename, QAction *Attributes,
                         QAction *Sort, QToolButton *RenameButton)
 {
     const bool any = K > 0;
-    for (QAction *item : {Delete, Rename, Attributes, Sort})
+    for (QAction *item : {Delete, Attributes, Sort})
         if (item->isVisible())
             item->setEnabled(any);
-    if (RenameButton && Rename->isVisible())
-        RenameButton->setEnabled(any);
+    if (Rename->isVisible()) {
+        Rename->setEnabled(RenameK > 0);
+        if (RenameButton)
+            RenameButton->setEnabled(RenameK > 0);
+    }
+    if (RenameK > 0) {
+        if (PageIndex == RenamePage)
+            SetCaption(Rename, RenameK == 1 ? 813 : 814, 822);
+        else if (PageIndex == FolderPage)
+            SetCaption(Rename, 839, 840);
+    }
     if (!any)
         return;
     const bool one = K == 1;
     SetCaption(Delete, one ? 811 : 812, one ? 820 : 821);
-    if (PageIndex == RenamePage)
-        SetCaption(Rename, one ? 813 : 814, 822);
-    else if (PageIndex == FolderPage)
-        SetCaption(Rename, 839, 840);
     SetCaption(Sort, one ? 815 : 816, 823);
 }
 
@@ -208,6 +220,13 @@ void THauptMenues::UpdateMenusForPage()
 void THauptMenues::UpdateActionButtons()
 {
     const THauptForm &f = Form();
+    if (FileListIsSource(f)) {
+        // Whatever is selected in the explorers.
+        const bool files = f.FileListCount() > 0;
+        HMenuAktionenUmbenennen->setEnabled(files);
+        TB01Umbenennen->setEnabled(files);
+        return;
+    }
     const TShellListView *list = ActiveList(f);
     if (!list)
         return;
@@ -256,6 +275,12 @@ int THauptMenues::SelectionKind() const
     return recursive ? 2 : count;
 }
 
+int THauptMenues::RenameKind() const
+{
+    const THauptForm &f = Form();
+    return FileListIsSource(f) ? f.FileListCount() : SelectionKind();
+}
+
 void THauptMenues::PageControlChange()
 {
     UpdateMenusForPage();
@@ -264,21 +289,26 @@ void THauptMenues::PageControlChange()
 
 void THauptMenues::HMenuAktionenClick()
 {
-    ApplySelectionKind(SelectionKind(), Form().PageControl->currentIndex(), HMenuAktionenDateiLoeschen,
+    ApplySelectionKind(SelectionKind(), RenameKind(), Form().PageControl->currentIndex(), HMenuAktionenDateiLoeschen,
                        HMenuAktionenUmbenennen, HMenuAktionenAttrAendern, HMenuAktionenSortieren, TB01Umbenennen);
 }
 
 void THauptMenues::PopupMenu01Popup()
 {
-    ApplySelectionKind(SelectionKind(), Form().PageControl->currentIndex(), PM01DateiLoeschen, PM01DateiUmbenennen,
-                       PM01AttrAendern, PM01Sortieren, nullptr);
+    ApplySelectionKind(SelectionKind(), RenameKind(), Form().PageControl->currentIndex(), PM01DateiLoeschen,
+                       PM01DateiUmbenennen, PM01AttrAendern, PM01Sortieren, nullptr);
 }
 
 void THauptMenues::HMenuDateiRueckgaengigClick()
 {
-    const BatchGuard guard; // not while a batch lets the message loop run
-    if (guard.Entered())
+    {
+        const BatchGuard guard; // not while a batch lets the message loop run
+        if (!guard.Entered())
+            return;
         UndoLastAction();
+    }
+    // The preview shows what a rename of the lists as they are now would do.
+    Form().RefreshPreview();
 }
 
 void THauptMenues::HMenuDateiOptionenClick()

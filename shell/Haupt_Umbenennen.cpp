@@ -474,6 +474,7 @@ void BindRenamePage(THauptForm &f)
     QObject::connect(f.FktListBox01, &QListWidget::itemDoubleClicked, &f, Action(f, &THauptUmbenennen::UmbFktEinfuegen));
     QObject::connect(f.DatUmbVorschau, &TSpeedButton::OnClick, &f, Action(f, &THauptAnsicht::DatUmbVorschauClick));
     QObject::connect(f.DatUmbDateiListe, &TCheckBox::OnClick, &f, Action(f, &THauptAnsicht::DatUmbDateiListeClick));
+    QObject::connect(f.DatUmbDateiListe, &TCheckBox::OnClick, &f, Guarded(&f, &THauptMenues::UpdateActionButtons));
     HookKeyPress(f, f.DatUmbEdit01, &THauptUmbenennen::DatUmbEdit01KeyPress);
     HookKeyPress(f, f.DatUmbEdit03, &THauptUmbenennen::DatUmbEdit03KeyPress);
     // A click into the read-only target folder field opens the folder dialog.
@@ -568,6 +569,11 @@ void THauptUmbenennen::CreateFileListPage(QWidget *Page)
     QObject::connect(DLBitBtn2, &QPushButton::clicked, &f, Action(f, &THauptUmbenennen::DLBitBtn2Click));
     QObject::connect(DLBitBtn3, &QPushButton::clicked, &f, Action(f, &THauptUmbenennen::DLBitBtn3Click));
     QObject::connect(DLBitBtn4, &QPushButton::clicked, &f, Action(f, &THauptUmbenennen::DLBitBtn4Click));
+    // Whatever changes the rows: a handler above, or the rows following a batch.
+    QObject::connect(f.DLStringGrid->model(), &QAbstractItemModel::modelReset, &f,
+                     Guarded(&f, &THauptUmbenennen::FileListChanged));
+    QObject::connect(f.DLStringGrid->model(), &QAbstractItemModel::dataChanged, &f,
+                     Guarded(&f, &THauptUmbenennen::FileListChanged));
 }
 
 THauptForm &THauptUmbenennen::Form()

@@ -152,10 +152,19 @@ struct THauptUmbenennen {
     // Sorts the file list by NumberInFileName of column 0, both columns together.
     void SortFileList();
     void SortFileListRows(int L, int R);
-    // The file list follows files that were moved: Moves holds pairs (the path a file
-    // had, the path it has now) in the order they were carried out; each row whose path
-    // a pair moved gets the new path and its name.
+    // The file list follows what the program did to its files: Moves holds pairs (the
+    // path an item had, the path it has now) in the order they were carried out; each row
+    // whose path a pair moved gets the new path and its name. A path that ends in "/"
+    // names a folder: the rows below it go along. An empty new path: the item is gone
+    // (to the trash), and so are its rows.
     void FileListFollowMoves(const QStringList &Moves);
+    // The same for pairs that each move a folder.
+    void FileListFollowFolderMoves(const QStringList &Moves);
+    // The number of files in the file list (0 for its one empty row).
+    int FileListCount() const;
+    // The rows changed: the rename item follows them, and so does the preview when the
+    // file list is its source.
+    void FileListChanged();
 
 protected:
     // The main window this page belongs to.

@@ -442,43 +442,107 @@ void THauptUmbenennen::FileListFollowMoves(const QStringList &Moves)
     const qsizetype pairs = Moves.size() / 2;
     if (pairs == 0 || FileListEmpty(grid))
         return;
+    // Each pair as the path it moves (without a trailing "/"), where it goes, and whether
+    // it moves a folder.
+    struct Move {
+        QString From, To;
+        bool Folder;
+    };
+    std::vector<Move> moves;
+    moves.reserve(size_t(pairs));
+    bool folders = false;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const QString &from = Moves[2 * i];
+        const bool folder = from.size() > 1 && from.endsWith(u'/');
+        folders = folders || folder;
+        moves.push_back({fs::withoutTrailingSlash(from), fs::withoutTrailingSlash(Moves[2 * i + 1]), folder});
+    }
     // The first pair that moves a path, and for each pair the next one that moves the
     // same path again (a path freed by one pair may be taken by a later one).
     QHash<QString, qsizetype> firstMove;
     firstMove.reserve(pairs);
     std::vector<qsizetype> nextMove(size_t(pairs), -1);
     for (qsizetype i = pairs - 1; i >= 0; --i) {
-        auto it = firstMove.find(Moves[2 * i]);
+        auto it = firstMove.find(moves[size_t(i)].From);
         if (it == firstMove.end()) {
-            firstMove.insert(Moves[2 * i], i);
+            firstMove.insert(moves[size_t(i)].From, i);
         } else {
             nextMove[size_t(i)] = *it;
             *it = i;
         }
     }
+    // The first pair after Last that moves Path itself, or (Below) a folder above it.
+    const auto nextAfter = [&](const QString &Path, qsizetype Last, bool Below) {
+        const auto it = firstMove.constFind(Path);
+        qsizetype j = it == firstMove.constEnd() ? -1 : *it;
+        while (j >= 0 && (j <= Last || (Below && !moves[size_t(j)].Folder)))
+            j = nextMove[size_t(j)];
+        return j;
+    };
     FileListColumns c = ReadFileList(grid);
-    bool moved = false;
+    FileListColumns kept;
+    bool changed = false;
     for (qsizetype r = 0; r < c.Paths.size(); ++r) {
         // The row's file goes each move on from the path the last one left it at.
         qsizetype last = -1;
         QString path = c.Paths[r];
-        for (auto it = firstMove.constFind(path); it != firstMove.constEnd(); it = firstMove.constFind(path)) {
-            qsizetype j = *it;
-            while (j >= 0 && j <= last)
-                j = nextMove[size_t(j)];
+        for (;;) {
+            qsizetype j = nextAfter(path, last, false);
+            qsizetype cut = path.size(); // the part of the path pair j moves
+            if (folders) {
+                for (qsizetype slash = path.lastIndexOf(u'/'); slash > 0; slash = path.lastIndexOf(u'/', slash - 1)) {
+                    const qsizetype k = nextAfter(path.left(slash), last, true);
+                    if (k >= 0 && (j < 0 || k < j)) {
+                        j = k;
+                        cut = slash;
+                    }
+                }
+            }
             if (j < 0)
                 break;
             last = j;
-            path = Moves[2 * j + 1];
+            const Move &m = moves[size_t(j)];
+            if (m.To.isEmpty()) {
+                path.clear(); // gone
+                break;
+            }
+            path = m.To + path.mid(cut);
         }
-        if (last >= 0) {
-            c.Names[r] = fs::nameOf(path);
-            c.Paths[r] = path;
-            moved = true;
+        if (last < 0) {
+            kept.Names.append(c.Names[r]);
+            kept.Paths.append(c.Paths[r]);
+            continue;
+        }
+        changed = true;
+        if (!path.isEmpty()) {
+            kept.Names.append(fs::nameOf(path));
+            kept.Paths.append(path);
         }
     }
-    if (moved)
-        WriteFileList(grid, c);
+    if (changed)
+        WriteFileList(grid, kept);
+}
+
+int THauptUmbenennen::FileListCount() const
+{
+    const TStringGrid *grid = static_cast<const THauptForm &>(*this).DLStringGrid;
+    return FileListEmpty(grid) ? 0 : grid->RowCount();
+}
+
+void THauptUmbenennen::FileListChanged()
+{
+    Form().UpdateActionButtons();
+    if (DatUmbDateiListe->Checked())
+        RefreshPreview();
+}
+
+void THauptUmbenennen::FileListFollowFolderMoves(const QStringList &Moves)
+{
+    QStringList folders;
+    folders.reserve(Moves.size());
+    for (qsizetype i = 0; i + 1 < Moves.size(); i += 2)
+        folders << AddTrailingBackslash(Moves[i]) << Moves[i + 1];
+    FileListFollowMoves(folders);
 }
 
 void THauptUmbenennen::DLBitBtn4Click()

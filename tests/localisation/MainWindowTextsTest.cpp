@@ -179,10 +179,11 @@ TEST_F(MainWindowTextsTest, PreviewRefreshesOnceAtTheEnd)
     // The refilled groups' handlers each ask for a preview; it runs once, at the end.
     Form().DatUmbRadioGroup02->setItemIndex(5);
     Form().DatUmbRadioGroup03->setItemIndex(1);
-    Form().DatUmbVorschau->setDown(true);
     Form().PageControl->setCurrentWidget(Form().TabSheet01);
+    Form().DatUmbDateiListe->setChecked(true);
+    Form().DatUmbVorschau->setDown(true);
 
-    // Nothing is selected: the preview fails once, without a box (the user did not ask
+    // The file list is empty: the preview fails once, without a box (the user did not ask
     // for it); its message shows in the new language in the preview's line.
     int refreshes = 0;
     QObject::connect(Form().VorschauStringGrid01->model(), &QAbstractItemModel::modelReset, &Form(),
@@ -191,7 +192,7 @@ TEST_F(MainWindowTextsTest, PreviewRefreshesOnceAtTheEnd)
     ApplyLanguageCaptions();
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(modals_.shown().empty());
-    EXPECT_EQ(Form().VorschauLabel01->text(), QStringLiteral("No file marked yet !"));
+    EXPECT_EQ(Form().VorschauLabel01->text(), QStringLiteral("No file found !"));
 
     // Preview off: no refresh at all.
     Form().DatUmbVorschau->setDown(false);

@@ -53,8 +53,8 @@ const IdRange IdsOfTheTable[] = {
     {9000, 9005}, {9008, 9012}, {9014, 9022}, {9024, 9025}, {9029, 9029}, {9031, 9031}, {9039, 9040},
     {9042, 9042}, {9052, 9052}, {9054, 9064}, {9066, 9066}, {9079, 9083}, {9085, 9086}, {9088, 9096},
     {9100, 9117},
-    // the own date and time of the date/time rule
-    {9120, 9121},
+    // the own date and time of the date/time rule, the start value of the number rules
+    {9120, 9122},
     // the report of the files a batch could not change
     {9130, 9134}};
 
@@ -200,8 +200,8 @@ TEST(TextTableFiles, EveryLineIsAnIdTabAndOneFilledLineOfWindows1252Text)
 
 TEST(TextTableFiles, EachFileHoldsExactlyTheFilledIds)
 {
-    EXPECT_EQ(AllIds().size(), 608u);
-    const size_t filledCount[5] = {568, 567, 569, 569, 567};
+    EXPECT_EQ(AllIds().size(), 609u);
+    const size_t filledCount[5] = {569, 568, 570, 570, 568};
     for (int k = 0; k < 5; ++k) {
         const std::set<int> filled = FilledIds(Language(k));
         EXPECT_EQ(filled.size(), filledCount[k]) << Languages[k];

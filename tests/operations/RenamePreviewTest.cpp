@@ -109,9 +109,8 @@ TEST_F(Preview, AFailedRefreshEmptiesTheGridAndShowsItsMessage)
         std::function<void()> set; // each case on the settings of the one before
         QString box;
     } const cases[] = {
-        {"nothing selected", [this] { Form().DatUmbDateiListe->setChecked(false); }, LoadLangString(9000)},
+        {"no start value", [this] { Form().DatUmbEdit03->setText(QString()); }, LoadLangString(9122)},
         {"too few places", [this] {
-             Form().DatUmbDateiListe->setChecked(true);
              Form().UpDownStellenanzahl01->setPosition(1);
              Form().DatUmbEdit03->setText("9");
          }, LoadLangString(9005)},
@@ -149,11 +148,12 @@ TEST_F(Preview, StartValueIsCheckedBeforeAnythingIsCollected)
     Form().DatUmbVorschau->setDown(true);
     for (const char *start : {"", "abc", "-1", "99999999999"}) {
         Form().DatUmbEdit03->setText(start);
+        modals_.answer(mrOk);
         ShowRenamePreview(PreviewStart::Asked);
+        ExpectInformation(modals_.shown().back(), LoadLangString(9122));
         EXPECT_EQ(Grid()->RowCount(), 1) << start;
-        EXPECT_TRUE(Form().VorschauLabel01->isHidden()) << start; // the silent abort has no text
+        EXPECT_EQ(Form().VorschauLabel01->text(), LoadLangString(9122)) << start;
     }
-    EXPECT_TRUE(modals_.shown().empty());
 }
 
 } // namespace

@@ -172,14 +172,14 @@ TEST_F(RenameRoad, MessagesAndChecksEndTheRoadBeforeAnythingIsRenamed)
 
     SelectAllFiles();
     Form().DatUmbEdit03->setText("x1");
-    EXPECT_THROW(HMenuAktionenUmbenennenClick(), EAbort); // silently, no question
+    ExpectMessageAndAbort(HMenuAktionenUmbenennenClick, 9122); // no question
 
     Form().DatUmbEdit03->setText("0");
     {
         const BatchGuard running; // a preview or batch is under way
         HMenuAktionenUmbenennenClick();
     }
-    EXPECT_EQ(modals_.shown().size(), 1u);
+    EXPECT_EQ(modals_.shown().size(), 2u);
     EXPECT_EQ(Names(Source), (QStringList{"a1.txt", "a2.txt", "a3.txt", "sub/"}));
 }
 

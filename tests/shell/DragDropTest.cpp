@@ -6,9 +6,11 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathCodec.h"
 #include "platform/fs/PathNames.h"
+#include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/MenuItem.h"
 #include "platform/toolkit/ShellViews.h"
 #include "platform/toolkit/StatusBar.h"
+#include "platform/toolkit/StringGrid.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Globals.h"
 #include "support/FolderNames.h"
@@ -277,6 +279,57 @@ TEST_F(DragDrop, DeleteOnAFileSystemWithoutTrashKeepsTheFileAndReportsIt)
     EXPECT_TRUE(report.text.startsWith(LoadLangString(9130) + "2\r")) << Str(report.text);
     EXPECT_TRUE(report.text.endsWith("\r    " + file)) << Str(report.text);
     EXPECT_GT(report.text.size(), LoadLangString(9130).size() + 2 * (file.size() + 5)); // with the reason
+}
+
+// The file list follows deletes and moved drops: a file sent to the trash loses its row,
+// a file or a folder moved keeps its rows with the new paths, a listed file that a move
+// replaces goes to the trash and loses its row, and so do the files of a deleted folder.
+TEST_F(DragDrop, TheFileListFollowsDeletesAndMoves)
+{
+    for (const char *name : {"a.txt", "b.txt", "Fotos/c.jpg", "Fotos/d.jpg"})
+        Make(QStringLiteral("Links/") + name);
+    THauptForm &f = Shown(Root + "/Links", Root + "/Links");
+    f.DatUmbDateiListe->setChecked(true); // the right list fills the file list
+    Select(f.ShellListView02, {"a.txt", "b.txt"});
+    f.DLSpeedButton02->click();
+    ASSERT_TRUE(f.ShellTreeView02->setPath(Root + "/Links/Fotos"));
+    Select(f.ShellListView02, {"c.jpg", "d.jpg"});
+    f.DLSpeedButton02->click();
+    f.HMenuAnsichtDragDrop->trigger();
+    ASSERT_TRUE(f.ShellTreeView02->setPath(Root + "/Rechts"));
+    const auto rows = [&f] {
+        QStringList r;
+        for (int i = 0; i < f.DLStringGrid->RowCount(); ++i)
+            r << f.DLStringGrid->Cells(0, i) + " " + f.DLStringGrid->Cells(1, i);
+        return Str(r.join(" | "));
+    };
+    const QString l = Root + "/Links/", r = Root + "/Rechts/";
+    ASSERT_EQ(rows(), Str("a.txt " + l + "a.txt | b.txt " + l + "b.txt | c.jpg " + l + "Fotos/c.jpg | d.jpg " + l +
+                          "Fotos/d.jpg"));
+
+    ActiveExplorer = 1;
+    Select(f.ShellListView01, {"a.txt"});
+    modals_.answer(mrYes);
+    f.HMenuAktionenDateiLoeschen->trigger();
+    EXPECT_EQ(rows(), Str("b.txt " + l + "b.txt | c.jpg " + l + "Fotos/c.jpg | d.jpg " + l + "Fotos/d.jpg"));
+
+    DragFiles(f, {"b.txt"}, EmptyPoint(f.ShellListView02), Move);
+    DragFiles(f, {"Fotos"}, EmptyPoint(f.ShellListView02), Move);
+    ASSERT_EQ(SortedNames(Root + "/Rechts"), (QStringList{"Fotos", "b.txt"}));
+    EXPECT_EQ(rows(), Str("b.txt " + r + "b.txt | c.jpg " + r + "Fotos/c.jpg | d.jpg " + r + "Fotos/d.jpg"));
+
+    Make("Links/b.txt", "new");
+    f.ShellListView01->Refresh();
+    DragFiles(f, {"b.txt"}, EmptyPoint(f.ShellListView02), Move, {mrYes}); // replace
+    EXPECT_EQ(fs::readFile(r + "b.txt"), QByteArray("new"));
+    EXPECT_EQ(rows(), Str("c.jpg " + r + "Fotos/c.jpg | d.jpg " + r + "Fotos/d.jpg"));
+
+    ActiveExplorer = 2;
+    Select(f.ShellListView02, {"Fotos"});
+    modals_.answer(mrYes);
+    f.HMenuAktionenDateiLoeschen->trigger();
+    EXPECT_EQ(rows(), " ");
+    EXPECT_EQ(f.FileListCount(), 0);
 }
 
 // ---- Drag and drop ----

@@ -8,6 +8,7 @@
 #include "platform/fs/PathNames.h"
 #include "platform/registry/TRegistry.h"
 #include "platform/toolkit/ShellViews.h"
+#include "platform/toolkit/StringGrid.h"
 #include "platform/toolkit/StatusBar.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Einstellungen.h"
@@ -465,6 +466,9 @@ TEST_F(ExplorerPanes, RenamingATreeFolderNeverReplaces)
     EXPECT_EQ(fs::readFile(Root + "/Daten/Vorhanden/bleibt.txt"), QByteArray("bleibt"));
     EXPECT_FALSE(fs::exists(Root + "/Daten/Vorhanden/inhalt.txt"));
 
+    // The file list's row of a file in it follows the folder.
+    f.DLStringGrid->setColumn(0, 0, {"inhalt.txt"});
+    f.DLStringGrid->setColumn(1, 0, {Root + "/Daten/Alt/inhalt.txt"});
     ASSERT_TRUE(f.ShellTreeViewEditing(tree->Path()));
     ASSERT_TRUE(tree->model()->setData(tree->currentIndex(), "Neu", Qt::EditRole));
     QApplication::processEvents();
@@ -473,6 +477,7 @@ TEST_F(ExplorerPanes, RenamingATreeFolderNeverReplaces)
     EXPECT_EQ(Str(tree->Path()), Str(Root + "/Daten/Neu"));
     EXPECT_EQ(Str(tree->currentIndex().data().toString()), "Neu");
     EXPECT_EQ(Str(f.ShellListView01->Root()), Str(Root + "/Daten/Neu"));
+    EXPECT_EQ(Str(f.DLStringGrid->Cells(1, 0)), Str(Root + "/Daten/Neu/inhalt.txt"));
 }
 
 TEST_F(ExplorerPanes, LeftExplorerTakesOverTheRightFolderFilterAndSelectedPaths)

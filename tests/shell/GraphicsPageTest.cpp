@@ -13,6 +13,7 @@
 #include "platform/toolkit/MenuItem.h"
 #include "platform/toolkit/RadioGroup.h"
 #include "platform/toolkit/ShellViews.h"
+#include "platform/toolkit/StringGrid.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Globals.h"
 #include "support/FolderNames.h"
@@ -172,6 +173,11 @@ TEST_F(GraphicsPage, MovedDefectsAreLoggedAndUndone)
     MakeTestFileBelow(folder, "b.jpg", Sound());
     const QString c = MakeTestFileBelow(folder, "sub/c.jpg", Broken());
     const QString d = MakeTestFileBelow(folder, "d.jpeg", Broken());
+    // The file list lists two of them; its rows follow the move and its undo.
+    f->DLStringGrid->setRowCount(2);
+    f->DLStringGrid->setColumn(0, 0, {"a.jpg", "b.jpg"});
+    f->DLStringGrid->setColumn(1, 0, {a, folder + "/b.jpg"});
+    const auto listed = [this] { return QStringList{f->DLStringGrid->Cells(1, 0), f->DLStringGrid->Cells(1, 1)}; };
     f->RadioGroup_DDS01->setItemIndex(1);
     Recursively(folder);
     modals.answer(mrOk);
@@ -186,8 +192,11 @@ TEST_F(GraphicsPage, MovedDefectsAreLoggedAndUndone)
     EXPECT_TRUE(f->HMenuDateiRueckgaengig->isEnabled());
     EXPECT_EQ(f->HMenuDateiRueckgaengig->Tag, 0);
     EXPECT_EQ(f->HMenuDateiRueckgaengig->text(), LoadLangString(801));
+    EXPECT_EQ(listed(), (QStringList{defect + "Defekt1_a.jpg", folder + "/b.jpg"}));
+    EXPECT_EQ(f->DLStringGrid->Cells(0, 0), QStringLiteral("Defekt1_a.jpg"));
 
-    UndoLastAction();
+    f->HMenuDateiRueckgaengig->trigger();
+    EXPECT_EQ(listed(), (QStringList{a, folder + "/b.jpg"}));
     EXPECT_EQ(SortedNames(folder), (QStringList{"a.jpg", "b.jpg", "d.jpeg", "sub"}));
     EXPECT_EQ(fs::readFile(c), Broken());
     EXPECT_TRUE(SortedNames(defect).isEmpty());

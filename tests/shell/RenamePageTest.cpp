@@ -8,6 +8,7 @@
 #include "platform/Abort.h"
 #include "platform/Environment.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/PathNames.h"
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/MenuItem.h"
@@ -217,7 +218,7 @@ TEST_F(RenamePage, OneActionRefreshesThePreviewOnce)
         const char *what;
         std::function<void()> act;
         int actions = 1;
-        int message = 9000;
+        int message = 0; // none: nothing is selected
     } const steps[] = {
         {"rule 2 (two groups reset)", [&] { ChooseRule(2); }},
         {"rule 3 (both texts emptied)", [&] {
@@ -250,7 +251,7 @@ TEST_F(RenamePage, OneActionRefreshesThePreviewOnce)
         f->VorschauLabel01->clear();
         s.act();
         EXPECT_EQ(refreshes, s.actions);
-        EXPECT_EQ(f->VorschauLabel01->text(), LoadLangString(s.message));
+        EXPECT_EQ(f->VorschauLabel01->text(), s.message ? LoadLangString(s.message) : QString());
         EXPECT_EQ(f->VorschauStringGrid01->RowCount(), 1);
         EXPECT_EQ(modals.pending(), 0u);
     }
@@ -599,6 +600,36 @@ TEST_F(RenamePage, FileListFollowsMovesInTheirOrder)
         for (qsizetype i = 0; i < c.expected.size(); ++i)
             names << (c.expected[i] == c.paths[i] ? QStringLiteral("alt") : c.expected[i].mid(3));
         EXPECT_EQ(Str(Column(grid, 0).join(u' ')), Str(names.join(u' ')));
+    }
+}
+
+// A pair whose old path ends in "/" moves a folder and the rows below it; an empty new
+// path takes the rows of what went; both in the order of the pairs.
+TEST_F(RenamePage, FileListFollowsFoldersAndLosesTheRowsOfWhatWent)
+{
+    TStringGrid *grid = f->DLStringGrid;
+    const struct {
+        QStringList paths, moves, expected;
+    } cases[] = {
+        {{"/p/a/x.txt", "/p/ab/y.txt", "/p/a.txt"}, {"/p/a/", "/q/a"}, {"/q/a/x.txt", "/p/ab/y.txt", "/p/a.txt"}},
+        {{"/p/a/b/x.txt"}, {"/p/a/b/", "/p/a/B", "/p/a/", "/p/A"}, {"/p/A/B/x.txt"}},
+        {{"/p/a/x.txt"}, {"/p/a/x.txt", "/p/a/y.txt", "/p/a/", "/r/a/"}, {"/r/a/y.txt"}},
+        {{"/p/a.txt", "/p/b.txt", "/p/c/d.txt"}, {"/p/a.txt", "", "/p/c/", ""}, {"/p/b.txt"}},
+        {{"/p/t.txt", "/p/s.txt"}, {"/p/t.txt", "", "/p/s.txt", "/p/t.txt"}, {"/p/t.txt"}},
+        {{"/p/a.txt"}, {"/p/a.txt", ""}, {""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(Str(c.moves.join(u' ')));
+        grid->setRowCount(int(c.paths.size()));
+        QStringList names;
+        for (const QString &path : c.paths)
+            names << fs::nameOf(path);
+        grid->setColumn(0, 0, names);
+        grid->setColumn(1, 0, c.paths);
+        f->FileListFollowMoves(c.moves);
+        EXPECT_EQ(Str(Column(grid, 1).join(u' ')), Str(c.expected.join(u' ')));
+        for (int r = 0; r < grid->RowCount(); ++r)
+            EXPECT_EQ(grid->Cells(0, r), fs::nameOf(grid->Cells(1, r))) << r;
     }
 }
 

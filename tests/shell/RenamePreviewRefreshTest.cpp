@@ -14,6 +14,7 @@
 #include "platform/toolkit/ShellViews.h"
 #include "platform/toolkit/StringGrid.h"
 #include "shell/Haupt_Globals.h"
+#include "support/FolderNames.h"
 #include "support/WindowPageTest.h"
 
 #include <QApplication>
@@ -233,15 +234,116 @@ TEST_F(PreviewRefresh, LanguageChangeRefreshesOnceAtTheEnd)
     EXPECT_EQ(NewNames(), (QStringList{"0.txt", "1.txt"})); // rule 0, not the replacement
     EXPECT_EQ(refreshes, 3); // one refresh: the row count and the two columns
 
-    f->ShellListView01->ClearSelection();
-    ASSERT_TRUE(f->ShellListView01->SelectedRows().empty());
+    f->DatUmbEdit03->setText(QString());
+    ExpectFailed(QStringLiteral("You haven't entered a valid start value yet !"));
     refreshes = 0;
     chooseLanguage(0);
     EXPECT_EQ(Sprache, 0);
     EXPECT_EQ(refreshes, 1);
-    ExpectFailed(LoadLangString(9000));
-    EXPECT_EQ(f->VorschauLabel01->text(), QStringLiteral("Es wurde noch keine Datei ausgewählt !"));
+    ExpectFailed(LoadLangString(9122));
+    EXPECT_EQ(f->VorschauLabel01->text(), QStringLiteral("Sie haben noch keinen gültigen Startwert angegeben !"));
     EXPECT_EQ(modals.shown().size(), 2u); // the two language dialogs, no message box
+}
+
+// An emptied start value is a failed check like the others: while typing its message
+// shows in the line, asked for in its box, and the rename action shows the box and
+// renames nothing. In German and English.
+TEST_F(PreviewRefresh, AnEmptyStartValueSaysWhy)
+{
+    SelectAll();
+    QTest::mouseClick(f->DatUmbVorschau, Qt::LeftButton); // rule 0 numbers the files
+    ASSERT_EQ(NewNames(), (QStringList{"0.txt", "1.txt"}));
+    const struct {
+        int language;
+        const char *text;
+    } languages[] = {{0, "Sie haben noch keinen gültigen Startwert angegeben !"},
+                     {10000, "You haven't entered a valid start value yet !"}};
+    size_t boxes = 0;
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.text);
+        Sprache = l.language;
+        LanguageIndex = l.language / 10000;
+        ApplyLanguageCaptions();
+        const QString text = QString::fromUtf8(l.text);
+        ASSERT_EQ(LoadLangString(9122), text);
+        f->DatUmbEdit03->setFocus();
+        QTest::keyClick(f->DatUmbEdit03, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f->DatUmbEdit03, Qt::Key_Backspace);
+        ASSERT_TRUE(f->DatUmbEdit03->Text().isEmpty());
+        ExpectFailed(text);
+        EXPECT_EQ(QApplication::focusWidget(), f->DatUmbEdit03);
+        EXPECT_EQ(modals.shown().size(), boxes); // typing opened no box
+
+        const auto box = [&](const std::function<void()> &Ask) {
+            modals.answerWith([&](QDialog &, const ModalRecord &record) {
+                EXPECT_EQ(record.text, text);
+                ExpectFailed(text); // the line says what the box says, over the emptied grid
+                return int(mrOk);
+            });
+            Ask();
+            ASSERT_EQ(modals.pending(), 0u);
+            ExpectFailed(text);
+        };
+        QTest::mouseClick(f->DatUmbVorschau, Qt::LeftButton); // off
+        box([&] { QTest::mouseClick(f->DatUmbVorschau, Qt::LeftButton); });
+        box([&] { QTest::mouseClick(f->TB01Umbenennen, Qt::LeftButton); });
+        EXPECT_EQ(SortedNames(Folder), (QStringList{"a.txt", "b.txt"}));
+        boxes = modals.shown().size();
+
+        QTest::keyClick(f->DatUmbEdit03, Qt::Key_7);
+        EXPECT_EQ(NewNames(), (QStringList{"7.txt", "8.txt"}));
+        EXPECT_FALSE(f->VorschauLabel01->isVisible());
+    }
+}
+
+// The line always belongs to the grid below it: a selection emptied, a folder opened with
+// nothing selected and a batch carried out leave an empty grid without a line, and a box
+// never shows over a line with another text.
+TEST_F(PreviewRefresh, TheLineBelongsToTheGridBelowIt)
+{
+    ASSERT_TRUE(fs::createFolders(Folder + "Neu"));
+    SelectAll();
+    QTest::mouseClick(f->DatUmbVorschau, Qt::LeftButton);
+    const auto chooseTargetMode = [this](int Item) {
+        f->DatUmbRadioGroup01->findChild<QRadioButton *>(QStringLiteral("DatUmbRadioGroup01_%1").arg(Item))->click();
+    };
+    const auto expectEmpty = [this] {
+        EXPECT_EQ(f->VorschauStringGrid01->RowCount(), 1);
+        EXPECT_FALSE(f->VorschauLabel01->isVisible());
+        EXPECT_TRUE(f->VorschauLabel01->text().isEmpty());
+    };
+    chooseTargetMode(1); // a move without a target folder
+    ExpectFailed(LoadLangString(9003));
+    f->ShellListView01->ClearSelection();
+    expectEmpty();
+    SelectAll();
+    ExpectFailed(LoadLangString(9003));
+    ASSERT_TRUE(f->ShellTreeView01->setPath(Folder + "Neu"));
+    expectEmpty();
+
+    // Asked for with nothing selected: the line holds the box's text while it shows.
+    QTest::mouseClick(f->DatUmbVorschau, Qt::LeftButton); // off
+    ASSERT_TRUE(f->ShellTreeView01->setPath(Folder));
+    chooseTargetMode(0);
+    modals.answerWith([this](QDialog &, const ModalRecord &record) {
+        EXPECT_EQ(record.text, LoadLangString(9000));
+        ExpectFailed(LoadLangString(9000));
+        return int(mrOk);
+    });
+    QTest::mouseClick(f->DatUmbVorschau, Qt::LeftButton);
+    ASSERT_EQ(modals.pending(), 0u);
+    ExpectFailed(LoadLangString(9000));
+    ASSERT_TRUE(f->ShellTreeView01->setPath(Folder + "Neu"));
+    expectEmpty();
+
+    // A batch carried out: the renamed selection is gone, and so is the preview.
+    ASSERT_TRUE(f->ShellTreeView01->setPath(Folder));
+    f->ShellListView01->SelectRows({1});
+    ASSERT_EQ(NewNames(), (QStringList{"0.txt"}));
+    modals.answer(mrYes);
+    QTest::mouseClick(f->TB01Umbenennen, Qt::LeftButton);
+    ASSERT_EQ(SortedNames(Folder), (QStringList{"0.txt", "Neu", "b.txt"}));
+    expectEmpty();
 }
 
 // Pictures of the preview with a failed check while typing, in German and English.

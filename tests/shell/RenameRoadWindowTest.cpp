@@ -24,6 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -226,9 +229,16 @@ TEST_F(RenameRoadWindow, FileListRenamedAndRestored)
     Rename();
     EXPECT_EQ(FilesIn(Folder), QStringList({"NoTiz.TxT", "Urlaub 1.jpg", "Urlaub 2.jpg"}));
     EXPECT_EQ(Listed(f->ShellListView02), FilesIn(Folder));
+    // The preview is taken again from the list as it is now.
+    EXPECT_EQ(f->DLStringGrid->Cells(0, 0), QStringLiteral("NoTiz.TxT"));
+    EXPECT_EQ(f->VorschauStringGrid01->Cells(0, 1), QStringLiteral("NoTiz.TxT"));
+    EXPECT_EQ(PreviewNames(), QStringList({"NoTiz.TxT", "Urlaub 2.jpg"}));
     Undo();
     EXPECT_EQ(Listed(f->ShellListView02), FilesIn(Folder));
     EXPECT_EQ(FilesIn(Folder), QStringList({"Notiz.txt", "Urlaub 1.jpg", "Urlaub 2.jpg"}));
+    EXPECT_EQ(f->VorschauStringGrid01->Cells(0, 1), QStringLiteral("Notiz.txt"));
+    EXPECT_EQ(PreviewNames(), QStringList({"NoTiz.TxT", "Urlaub 2.jpg"}));
+    EXPECT_FALSE(f->VorschauLabel01->isVisible());
 }
 
 // Target mode 1: the renamed files are moved into the folder chosen in the folder dialog.
@@ -288,7 +298,8 @@ TEST_F(RenameRoadWindow, RulesThatChangeOnlyWhatTheirFieldsSay)
 
 // The file list follows the batch taken from it: the rows of the files renamed or moved
 // get their new names and paths, a failed pair and a copy keep their rows, and the undo
-// sets them back; so a second run finds every file. The count panel follows the list.
+// sets them back; so a second run finds every file, and the rename button stays enabled
+// for it with nothing selected in the explorers. The count panel follows the list.
 TEST_F(RenameRoadWindow, FileListFollowsTheBatchAndItsUndo)
 {
     ASSERT_TRUE(fs::writeFileAtomic(Folder + "Reise 2.jpg", "taken"));
@@ -313,8 +324,12 @@ TEST_F(RenameRoadWindow, FileListFollowsTheBatchAndItsUndo)
             return int(mrOk);
         });
         Click(f->DatUmbZielverzeichnis);
-        // The rename button follows the selection of the lists, which the batch emptied.
-        SelectFiles(f->ShellListView02, {"Notiz.txt"});
+    };
+    const auto renameOffered = [this] {
+        EXPECT_TRUE(f->ShellListView01->SelectedRows().empty());
+        EXPECT_TRUE(f->ShellListView02->SelectedRows().empty());
+        EXPECT_TRUE(f->TB01Umbenennen->isEnabled());
+        EXPECT_TRUE(f->HMenuAktionenUmbenennen->isEnabled());
     };
     ASSERT_EQ(rows(), lines({row(Folder, "Notiz.txt"), row(Folder, "Urlaub 1.jpg"), row(Folder, "Urlaub 2.jpg")}));
 
@@ -328,6 +343,7 @@ TEST_F(RenameRoadWindow, FileListFollowsTheBatchAndItsUndo)
     const std::string renamed = lines({row(Folder, "Notiz.txt"), row(Folder, "Reise 1.jpg"), row(Folder, "Urlaub 2.jpg")});
     EXPECT_EQ(rows(), renamed);
     EXPECT_EQ(Str(f->ExplorerStatusBar02->Panel(0)), "Anzahl: 4");
+    renameOffered();
 
     // A second run from the list finds every file: all three move into the target folder.
     chooseTarget(1, Target);
@@ -339,12 +355,116 @@ TEST_F(RenameRoadWindow, FileListFollowsTheBatchAndItsUndo)
     EXPECT_EQ(FilesIn(Target), QStringList());
     EXPECT_EQ(rows(), renamed);
     EXPECT_EQ(Str(f->ExplorerStatusBar02->Panel(0)), "Anzahl: 4");
+    renameOffered();
 
     // A copy leaves the rows where the files are.
     chooseTarget(2, copies);
     Rename();
     EXPECT_EQ(FilesIn(copies), QStringList({"Notiz.txt", "Reise 1.jpg", "Reise 2.jpg"}));
     EXPECT_EQ(rows(), renamed);
+}
+
+// With the file list as the source, the rename item, its pop-up item and its tool button
+// follow the list's rows, whatever the explorers have selected; the item counts the
+// list's files in its caption. Without the file list they follow the selection again.
+TEST_F(RenameRoadWindow, TheRenameItemFollowsTheFileList)
+{
+    const auto offered = [this] {
+        emit f->HMenuAktionen->aboutToShow();
+        emit f->PopupMenu01->aboutToShow();
+        const bool item = f->HMenuAktionenUmbenennen->isEnabled();
+        EXPECT_EQ(f->TB01Umbenennen->isEnabled(), item);
+        EXPECT_EQ(f->PM01DateiUmbenennen->isEnabled(), item);
+        return item;
+    };
+    OpenFolder(f->ShellListView01, "Fotos");
+    SelectFiles(f->ShellListView01, {"Urlaub 1.jpg"});
+    Click(f->DatUmbDateiListe);
+    EXPECT_FALSE(f->TB01Umbenennen->isEnabled()); // the list is empty
+    EXPECT_FALSE(offered());
+
+    OpenFolder(f->ShellListView02, "Fotos");
+    SelectFiles(f->ShellListView02, {"Urlaub 1.jpg"});
+    Click(f->DLSpeedButton02);
+    EXPECT_TRUE(f->TB01Umbenennen->isEnabled());
+    f->ShellListView02->ClearSelection();
+    EXPECT_TRUE(f->TB01Umbenennen->isEnabled());
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(f->HMenuAktionenUmbenennen->text(), LoadLangString(813));
+    SelectFiles(f->ShellListView02, {"Notiz.txt", "Urlaub 2.jpg"});
+    Click(f->DLSpeedButton02);
+    f->ShellListView02->ClearSelection();
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(Str(f->HMenuAktionenUmbenennen->text()), "Dateien umbenennen");
+
+    ReplaceRule("Urlaub", "Reise");
+    Rename();
+    EXPECT_TRUE(f->TB01Umbenennen->isEnabled());
+    EXPECT_TRUE(offered());
+    Undo();
+    EXPECT_TRUE(f->TB01Umbenennen->isEnabled());
+    EXPECT_TRUE(offered());
+
+    Click(f->DLBitBtn1); // the list cleared
+    EXPECT_FALSE(f->TB01Umbenennen->isEnabled());
+    EXPECT_FALSE(offered());
+    Click(f->DLSpeedButton02); // nothing selected on the right: nothing added
+    EXPECT_FALSE(f->TB01Umbenennen->isEnabled());
+
+    SelectFiles(f->ShellListView02, {"Notiz.txt"});
+    Click(f->DLSpeedButton02);
+    f->ShellListView02->ClearSelection();
+    EXPECT_TRUE(f->TB01Umbenennen->isEnabled());
+    Click(f->DatUmbDateiListe); // the explorers' selection again
+    EXPECT_FALSE(f->TB01Umbenennen->isEnabled());
+    EXPECT_FALSE(offered());
+}
+
+// The rows of the file list follow the batches of the other pages and their undo: the
+// sorting moves files into folders, and the folder rename takes the files below it along.
+TEST_F(RenameRoadWindow, FileListFollowsSortingAndFolderRenames)
+{
+    Click(f->DatUmbDateiListe);
+    OpenFolder(f->ShellListView02, "Fotos");
+    SelectFiles(f->ShellListView02, {"Notiz.txt", "Urlaub 1.jpg"});
+    Click(f->DLSpeedButton02);
+    const auto paths = [this] {
+        QStringList p;
+        for (int i = 0; i < f->DLStringGrid->RowCount(); ++i)
+            p << f->DLStringGrid->Cells(1, i);
+        return Str(p.join(u' '));
+    };
+    const std::string listed = Str(Folder + "Notiz.txt " + Folder + "Urlaub 1.jpg");
+    ASSERT_EQ(paths(), listed);
+
+    // Sorting by the initial letter, from the left list's selection.
+    f->PageControl->setCurrentWidget(f->TabSheet03);
+    ASSERT_EQ(f->ShellListView01->Root() + u'/', Home);
+    OpenFolder(f->ShellListView01, "Fotos");
+    ClickItem(f->SortRadioGroup1, 0);
+    SelectFiles(f->ShellListView01, {"Notiz.txt", "Urlaub 1.jpg"});
+    modals.answer(mrYes);
+    Click(f->TB01Sortieren);
+    ASSERT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(paths(), Str(Folder + "n/Notiz.txt " + Folder + "u/Urlaub 1.jpg"));
+    Undo();
+    EXPECT_EQ(paths(), listed);
+
+    // The folder "Fotos" becomes "xFotos" on the folder page.
+    f->PageControl->setCurrentWidget(f->TabSheet04);
+    Click(f->OrdnerUmbenennen);
+    ASSERT_TRUE(f->ShellTreeView01->setPath(Home));
+    ClickItem(f->RadioGroupOrdU1, 1);
+    QTest::keyClicks(f->EditOrdU3, "x");
+    SelectFiles(f->ShellListView01, {"Fotos"});
+    modals.answer(mrYes);
+    Click(f->TB01Umbenennen);
+    ASSERT_EQ(modals.pending(), 0u);
+    ASSERT_TRUE(fs::isFolder(Home + "xFotos"));
+    EXPECT_EQ(paths(), Str(Home + "xFotos/Notiz.txt " + Home + "xFotos/Urlaub 1.jpg"));
+    EXPECT_EQ(f->DLStringGrid->Cells(0, 1), QStringLiteral("Urlaub 1.jpg"));
+    Undo();
+    EXPECT_EQ(paths(), listed);
 }
 
 // Pictures of the window along the road, modes 1 to 6 reached through the tool bar and
