@@ -174,7 +174,9 @@ std::u32string upperCodePoints(const QString &text);
 // system gets the safest step it offers, in this order:
 //  1. renameat2(RENAME_NOREPLACE): one atomic call; the kernel refuses a taken name.
 //  2. A file: link() claims the new name atomically and never replaces, then unlink()
-//     drops the old one. A kill between the two leaves both names on one inode.
+//     drops the old one. A kill between the two leaves both names on one inode. Where
+//     the link does not show the file's inode (sshfs), it is taken back and the file
+//     system counts as one without hard links.
 //  3. A folder: mkdir() claims the new name atomically, then a plain rename() replaces
 //     that empty folder of ours (rename(2) replaces only an empty folder). A kill between
 //     the two leaves the claimed folder, empty.
@@ -307,6 +309,27 @@ int unlinkOld(const QByteArray &from, const QByteArray &to)
     return error;
 }
 
+// A link that shows its own inode number (sshfs without use_ino) cannot be told from
+// another file: a kill between link and unlink would leave two names that nobody can
+// recognise as one file. Such a file system counts as one without hard links.
+bool linkShowsOneFile(const QByteArray &link, const struct stat &source)
+{
+    struct stat made{};
+    return lstat(link.constData(), &made) == 0 && made.st_dev == source.st_dev && made.st_ino == source.st_ino
+        && made.st_nlink >= 2;
+}
+
+// Takes back the link just made, as long as the name still shows the source's size and
+// last write: -1 then, so the next step places the entry.
+int dropLink(const QByteArray &link, const struct stat &source)
+{
+    struct stat made{};
+    if (lstat(link.constData(), &made) != 0 || made.st_size != source.st_size
+        || made.st_mtim.tv_sec != source.st_mtim.tv_sec || made.st_mtim.tv_nsec != source.st_mtim.tv_nsec)
+        return EEXIST;
+    return unlink(link.constData()) == 0 ? -1 : errno;
+}
+
 // Step 3. The claim is made only on the folder's own file system: across file systems
 // the rename could not take its place anyway.
 int claimThenRename(const QByteArray &from, const QByteArray &to, dev_t device)
@@ -361,7 +384,9 @@ int placeByLadder(const QByteArray &from, const QByteArray &to, int refusal)
     } else if (!(known & HardLinksRefused)) {
         error = hardLink(from, to, site.limited);
         if (error == 0) {
-            error = unlinkOld(from, to);
+            error = linkShowsOneFile(to, source) ? unlinkOld(from, to) : dropLink(to, source);
+            if (error < 0)
+                learned |= HardLinksRefused;
         } else if (refusesHardLinks(error)) {
             // EPERM also protects a file of another user from links (protected_hardlinks)
             if (source.st_uid == geteuid())
