@@ -1,0 +1,315 @@
+// The batches and their undo on the file systems people keep files on: exFAT through
+// exfat-fuse, NTFS through ntfs-3g, a share through sshfs, and the test's own disk. Each
+// case runs on each; the files' names and bytes afterwards, and nothing replaced.
+
+#include "localisation/fktSprache.h"
+#include "localisation/rvDialogs.h"
+#include "operations/fktAllgemein.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/registry/TRegistry.h"
+#include "platform/toolkit/MenuItem.h"
+#include "platform/toolkit/RadioGroup.h"
+#include "shell/Haupt.h"
+#include "support/FolderNames.h"
+#include "support/MainWindowFixture.h"
+#include "support/MountedFileSystem.h"
+#include "support/ProgramWithoutDisplay.h"
+#include "support/ScriptedModals.h"
+#include "support/UndoLogFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+void PrintTo(FileSystemKind Kind, std::ostream *Out)
+{
+    *Out << MountedFileSystem::name(Kind).toStdString();
+}
+
+namespace {
+
+using Contents = QMap<QString, QByteArray>; // name -> bytes
+
+class OnEachFileSystem : public testing::TestWithParam<FileSystemKind> {
+protected:
+    void SetUp() override
+    {
+        mount_ = std::make_unique<MountedFileSystem>(GetParam());
+        if (mount_->root().isEmpty())
+            GTEST_SKIP() << "cannot mount " << MountedFileSystem::name(GetParam()).toStdString() << ": "
+                         << mount_->reason().toStdString();
+        ASSERT_TRUE(local_.isValid());
+        Files = mount_->root() + "files/";
+        Disk = local_.path() + "/disk/";
+        Work = local_.path() + "/work/";
+        for (const QString &folder : {Files, Disk, Work})
+            ASSERT_TRUE(fs::createFolders(folder));
+        // the program finds its working folder, and so the undo log, in the settings
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Wexmoor\\CorvexPro\\V1.50"), true));
+        reg.WriteString(QStringLiteral("Arbeitsverzeichnis"), Work);
+    }
+    void TearDown() override
+    {
+        if (form_) {
+            EXPECT_EQ(modals_.pending(), 0u) << "a scripted answer was not asked for";
+            form_.reset();
+        }
+    }
+
+    bool CaseInsensitive() const { return mount_->caseInsensitive(); }
+
+    // Writes the files in Folder without the code under test.
+    static void Put(const QString &Folder, const Contents &Files)
+    {
+        for (auto it = Files.begin(); it != Files.end(); ++it) {
+            QFile file(Folder + it.key());
+            ASSERT_TRUE(file.open(QIODevice::NewOnly) && file.write(it.value()) == it.value().size())
+                << (Folder + it.key()).toStdString() << ": " << file.errorString().toStdString();
+        }
+    }
+    // Folder holds exactly these entries, the files with these bytes.
+    static void ExpectFiles(const QString &Folder, const Contents &Files)
+    {
+        const QStringList names = SortedNames(Folder);
+        auto firstTen = [](const QStringList &Names, const QStringList &Without) {
+            const QSet<QString> without(Without.begin(), Without.end());
+            QStringList left;
+            for (const QString &name : Names) {
+                if (!without.contains(name) && left.size() < 10)
+                    left << name;
+            }
+            return left.join(u' ').toStdString();
+        };
+        ASSERT_TRUE(names == Files.keys()) << Folder.toStdString() << "\n  not expected: " << firstTen(names, Files.keys())
+                                           << "\n  missing: " << firstTen(Files.keys(), names);
+        for (auto it = Files.begin(); it != Files.end(); ++it) {
+            if (!QFileInfo(Folder + it.key()).isDir()) {
+                EXPECT_EQ(fs::readFile(Folder + it.key()).value_or("<unreadable>"), it.value())
+                    << (Folder + it.key()).toStdString();
+            }
+        }
+    }
+
+    // The batches of the window, with its questions answered Yes and the report after
+    // the batch expected to count Failures files.
+    THauptForm &Window()
+    {
+        if (!form_) {
+            form_.Create();
+            EXPECT_FALSE(UseUndoLogBelow(local_.path() + "/").isEmpty());
+        }
+        return *form_;
+    }
+    void RunFiles(int Mode, const QStringList &Olds, const QStringList &News, int Failures = 0)
+    {
+        Window().DatUmbRadioGroup01->setItemIndex(Mode); // 0 in place, 1 move, 2 copy
+        RunBatch(Olds, News, Failures, ExecuteFileRename);
+    }
+    void RunFolders(const QStringList &Olds, const QStringList &News, int Failures = 0)
+    {
+        RunBatch(Olds, News, Failures, ExecuteFolderRename);
+    }
+    void RunBatch(const QStringList &Olds, const QStringList &News, int Failures, void (*Execute)())
+    {
+        Window().AlteDateinamen = Olds;
+        Window().NeueDateinamen = News;
+        const size_t before = modals_.shown().size();
+        modals_.answer(mrYes);
+        if (Failures > 0)
+            modals_.answer(mrOk);
+        Execute();
+        ASSERT_EQ(modals_.shown().size(), before + 1 + (Failures > 0 ? 1 : 0));
+        if (Failures > 0) {
+            EXPECT_TRUE(modals_.shown().back().text.startsWith(LoadLangString(9130) + QString::number(Failures) + '\r'))
+                << modals_.shown().back().text.toStdString();
+        }
+    }
+    void RunUndo()
+    {
+        ASSERT_TRUE(Window().HMenuDateiRueckgaengig->isEnabled());
+        UndoLastAction(); // a report of failed entries would be an unexpected box
+    }
+
+    // The real program on a command file of Head lines and the paths of Names in Files.
+    QByteArray Command(const QByteArray &Head, const QStringList &Names = {}) const
+    {
+        QByteArray text = QByteArray(Head).replace("\n", "\r\n") + "\r\n";
+        for (const QString &name : Names)
+            text += (Files + name).toUtf8() + "\r\n";
+        return text;
+    }
+    void StartProgram(QProcess &Program, const QByteArray &Command)
+    {
+        const QString file = Work + "command.txt";
+        QFile::remove(file);
+        ASSERT_TRUE(fs::writeFileAtomic(file, Command));
+        StartWithoutDisplay(Program, "/R:" + file);
+    }
+    void RunProgram(const QByteArray &Command)
+    {
+        QProcess program;
+        StartProgram(program, Command);
+        ASSERT_TRUE(program.waitForFinished(100000)) << "the command-file run did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    }
+
+    QString Files; // on the file system of the test
+    QString Disk;  // on the test's own disk
+    QString Work;  // the program's working folder, with the undo log
+
+private:
+    std::unique_ptr<MountedFileSystem> mount_; // unmounted last
+    QTemporaryDir local_;
+    ScriptedModals modals_;
+    MainWindowFixture form_;
+};
+
+QString Numbered(const char *Prefix, int I, const char *Extension)
+{
+    return Prefix + QString::number(I).rightJustified(6, u'0') + Extension;
+}
+
+TEST_P(OnEachFileSystem, ThousandFilesRenamedAndUndoneByCommandFile)
+{
+    Contents before, after;
+    QStringList names;
+    for (int i = 0; i < 1000; ++i) {
+        const QString name = Numbered("song", i, ".mp3");
+        names << name;
+        before[name] = name.toUtf8();
+        after[Numbered("Lied", i, ".mp3")] = name.toUtf8();
+    }
+    Put(Files, before);
+    RunProgram(Command("AKTION: 4\nZIELVERZEICHNIS: \nDATEILVK: 0\nZKALT: song\nZKNEU: Lied", names));
+    ExpectFiles(Files, after);
+    RunProgram(Command("AKTION: 0\nZIELVERZEICHNIS: \nDATEILVK: 0"));
+    ExpectFiles(Files, before);
+}
+
+TEST_P(OnEachFileSystem, CaseOnlyRenameAndUndo)
+{
+    const Contents before = {{"a.mp3", "a"}, {"b.mp3", "b"}, {"c.mp3", "c"}};
+    Put(Files, before);
+    RunFiles(0, {Files + "a.mp3", Files + "b.mp3"}, {Files + "A.MP3", Files + "b.MP3"});
+    ExpectFiles(Files, {{"A.MP3", "a"}, {"b.MP3", "b"}, {"c.mp3", "c"}});
+    RunUndo();
+    ExpectFiles(Files, before);
+}
+
+// x.txt to Y.txt beside y.txt: the same name where letter case does not count, so it
+// fails there; the batch goes on, and y.txt keeps its bytes either way.
+TEST_P(OnEachFileSystem, NameThatExistsInAnotherCaseIsNotReplaced)
+{
+    const Contents before = {{"x.txt", "X"}, {"y.txt", "Y"}, {"z.txt", "Z"}};
+    Put(Files, before);
+    RunFiles(0, {Files + "x.txt", Files + "z.txt"}, {Files + "Y.txt", Files + "w.txt"}, CaseInsensitive() ? 1 : 0);
+    if (CaseInsensitive())
+        ExpectFiles(Files, {{"w.txt", "Z"}, {"x.txt", "X"}, {"y.txt", "Y"}});
+    else
+        ExpectFiles(Files, {{"Y.txt", "X"}, {"w.txt", "Z"}, {"y.txt", "Y"}});
+    RunUndo();
+    ExpectFiles(Files, before);
+}
+
+TEST_P(OnEachFileSystem, SwapAndChain)
+{
+    const Contents before = {{"a", "A"}, {"b", "B"}};
+    Put(Files, before);
+    // each onto the other's name: both refused, nothing lost
+    RunFiles(0, {Files + "a", Files + "b"}, {Files + "b", Files + "a"}, 2);
+    ExpectFiles(Files, before);
+
+    RunFiles(0, {Files + "b", Files + "a"}, {Files + "c", Files + "b"});
+    ExpectFiles(Files, {{"b", "A"}, {"c", "B"}});
+    RunUndo();
+    ExpectFiles(Files, before);
+}
+
+TEST_P(OnEachFileSystem, FoldersRenamedInPlaceAndUndone)
+{
+    for (const char *folder : {"Album", "live"})
+        ASSERT_TRUE(fs::createFolders(Files + folder));
+    Put(Files, {{"Album/t.mp3", "t"}, {"live/u.mp3", "u"}});
+    RunFolders({Files + "Album/", Files + "live/"}, {Files + "Alben/", Files + "LIVE/"});
+    ExpectFiles(Files, {{"Alben", ""}, {"LIVE", ""}});
+    ExpectFiles(Files + "Alben/", {{"t.mp3", "t"}});
+    ExpectFiles(Files + "LIVE/", {{"u.mp3", "u"}});
+    RunUndo();
+    ExpectFiles(Files, {{"Album", ""}, {"live", ""}});
+    ExpectFiles(Files + "Album/", {{"t.mp3", "t"}});
+    ExpectFiles(Files + "live/", {{"u.mp3", "u"}});
+}
+
+// Between the file system and the test's own disk, both ways; a name taken at the
+// target keeps its file.
+TEST_P(OnEachFileSystem, MovedAndCopiedInAndOut)
+{
+    Put(Disk, {{"in.txt", "in"}, {"taken.txt", "disk"}});
+    Put(Files, {{"out.txt", "out"}, {"taken.txt", "mount"}});
+
+    RunFiles(1, {Disk + "in.txt", Files + "out.txt", Disk + "taken.txt"},
+             {Files + "in.txt", Disk + "out.txt", Files + "taken.txt"}, 1);
+    ExpectFiles(Files, {{"in.txt", "in"}, {"taken.txt", "mount"}});
+    ExpectFiles(Disk, {{"out.txt", "out"}, {"taken.txt", "disk"}});
+    RunUndo();
+    ExpectFiles(Files, {{"out.txt", "out"}, {"taken.txt", "mount"}});
+    ExpectFiles(Disk, {{"in.txt", "in"}, {"taken.txt", "disk"}});
+
+    RunFiles(2, {Disk + "in.txt", Files + "out.txt", Disk + "taken.txt"},
+             {Files + "copy/in.txt", Disk + "copy/out.txt", Files + "taken.txt"}, 1);
+    ExpectFiles(Files, {{"copy", ""}, {"out.txt", "out"}, {"taken.txt", "mount"}});
+    ExpectFiles(Files + "copy/", {{"in.txt", "in"}});
+    ExpectFiles(Disk, {{"copy", ""}, {"in.txt", "in"}, {"taken.txt", "disk"}});
+    ExpectFiles(Disk + "copy/", {{"out.txt", "out"}});
+}
+
+// The program killed with SIGKILL in the middle of a batch, at a moment found by
+// watching the folder; the command-file undo then restores every file under its old
+// name with its bytes, and leaves no other name.
+TEST_P(OnEachFileSystem, KilledBatchIsUndoneExactly)
+{
+    // FUSE is slow: fewer files there, still far more than the program renames in the
+    // moment between the test seeing a name and the kill.
+    const int count = GetParam() == FileSystemKind::Folder ? 20000 : 2000;
+    Contents before;
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << Numbered("f", i, ".jpg");
+        before[names.back()] = names.back().toUtf8();
+    }
+    Put(Files, before);
+
+    QProcess program;
+    StartProgram(program, Command("AKTION: 1\nZIELVERZEICHNIS: \nDATEILVK: 0\n"
+                                  "STAMMNAME: P_\nSTANZ: 6\nSTWERT: 0\nDEND: 0\nENDE: TRUE",
+                                  names));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString watched = Files + Numbered("P_", count / 4, ".jpg");
+    while (program.state() != QProcess::NotRunning && !QFileInfo::exists(watched))
+        program.waitForFinished(0);
+    ASSERT_NE(program.state(), QProcess::NotRunning)
+        << "the batch ended before it could be killed: " << program.readAllStandardError().toStdString();
+    ::kill(pid_t(program.processId()), SIGKILL);
+    ASSERT_TRUE(program.waitForFinished(10000));
+
+    RunProgram(Command("AKTION: 0\nZIELVERZEICHNIS: \nDATEILVK: 0"));
+    ExpectFiles(Files, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnEachFileSystem,
+                         testing::Values(FileSystemKind::Folder, FileSystemKind::ExFat, FileSystemKind::Ntfs,
+                                         FileSystemKind::Sshfs),
+                         [](const testing::TestParamInfo<FileSystemKind> &info) {
+                             return MountedFileSystem::name(info.param).toStdString();
+                         });
+
+} // namespace
