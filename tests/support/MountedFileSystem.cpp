@@ -72,6 +72,16 @@ bool unmount(const QString &Point)
     return run(QStringLiteral("umount"), {QStringLiteral("-l"), Point}).isEmpty();
 }
 
+// Whether the process runs (a zombie no longer does).
+bool runs(qint64 Pid)
+{
+    QFile stat("/proc/" + QString::number(Pid) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return !line.mid(line.lastIndexOf(')') + 1).trimmed().startsWith('Z');
+}
+
 // Mounts and folders of test processes that no longer run.
 void clearStale()
 {
@@ -82,7 +92,7 @@ void clearStale()
     const QDir dir(base());
     for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const qint64 pid = entry.section(u'-', 0, 0).toLongLong();
-        if (pid <= 0 || pid == QCoreApplication::applicationPid() || QFileInfo::exists("/proc/" + QString::number(pid)))
+        if (pid <= 0 || pid == QCoreApplication::applicationPid() || runs(pid))
             continue;
         const QString folder = dir.filePath(entry);
         for (const QString &point : mountPointsBelow(folder + "/"))
