@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cerrno>
@@ -166,11 +167,51 @@ int makeTemporary(const QByteArray &folder, QByteArray &made, Create create, con
     return EEXIST;
 }
 
+// The folder below which tests see a file system without RENAME_NOREPLACE and hard links
+// (limitFileSystemForTests); empty when off.
+std::atomic<bool> limitedForTests{false};
+std::mutex limitGuard;
+QByteArray limitedFolder;
+
+bool isLimited(const QByteArray &path)
+{
+    if (!limitedForTests.load(std::memory_order_relaxed))
+        return false;
+    const std::lock_guard<std::mutex> lock(limitGuard);
+    return !limitedFolder.isEmpty() && path.startsWith(limitedFolder);
+}
+
+bool isLimited(const QByteArray &from, const QByteArray &to)
+{
+    return isLimited(from) || isLimited(to);
+}
+
+// renameat2(RENAME_NOREPLACE) and link(): 0 or the errno.
+int renameNoReplace(int fromFolder, const QByteArray &fromPath, const char *from, int toFolder,
+                    const QByteArray &toPath, const char *to)
+{
+    if (isLimited(fromPath, toPath))
+        return EINVAL;
+    return errorOf(renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0);
+}
+
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    return renameNoReplace(AT_FDCWD, from, from.constData(), AT_FDCWD, to, to.constData());
+}
+
+int hardLink(const QByteArray &from, const QByteArray &to)
+{
+    if (isLimited(from, to))
+        return EPERM;
+    return errorOf(link(from.constData(), to.constData()) == 0);
+}
+
 // For a file system without RENAME_NOREPLACE: a hard link claims the name without replacing.
 int linkThenUnlink(const QByteArray &from, const QByteArray &to)
 {
-    if (link(from.constData(), to.constData()) != 0)
-        return errno;
+    if (const int error = hardLink(from, to))
+        return error;
     if (unlink(from.constData()) != 0) {
         const int unlinkError = errno;
         unlink(to.constData());
@@ -181,9 +222,9 @@ int linkThenUnlink(const QByteArray &from, const QByteArray &to)
 
 int renameWithoutReplacing(const QByteArray &from, const QByteArray &to, bool folder)
 {
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    const int error = renameNoReplace(from, to);
+    if (error == 0)
         return 0;
-    const int error = errno;
     return (error != EINVAL && error != ENOSYS) || folder ? error : linkThenUnlink(from, to);
 }
 
@@ -639,9 +680,8 @@ Result moveEncoded(const QByteArray &source, const QByteArray &target)
         return {ENOENT};
     // The no-replace rename answers nearly every move alone; source and target are
     // looked at only when it fails.
-    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return {};
-    return finishMove(errno, source, target);
+    const int error = renameNoReplace(source, target);
+    return error == 0 ? Result{} : finishMove(error, source, target);
 }
 
 FolderMover::~FolderMover()
@@ -673,9 +713,9 @@ Result FolderMover::move(const QByteArray &source, const QByteArray &target)
     const int to = targetFolder == sourceFolder ? from : hold(to_, targetFolder);
     if (from < 0 || to < 0)
         return moveEncoded(source, target);
-    if (renameat2(from, source.constData() + sourceName, to, target.constData() + targetName, RENAME_NOREPLACE) == 0)
-        return {};
-    return finishMove(errno, source, target);
+    const int error = renameNoReplace(from, source, source.constData() + sourceName, to, target,
+                                      target.constData() + targetName);
+    return error == 0 ? Result{} : finishMove(error, source, target);
 }
 
 Result copyFile(const QString &from, const QString &to)
@@ -1033,6 +1073,16 @@ std::optional<FolderContent> folderContent(const QString &folder, bool sizes)
         return std::nullopt;
     content.folders = sortedEntries(listed);
     return content;
+}
+
+void limitFileSystemForTests(const QString &folder)
+{
+    QByteArray native = folder.isEmpty() ? QByteArray() : nativePath(folder);
+    if (!native.isEmpty() && !native.endsWith('/'))
+        native += '/';
+    const std::lock_guard<std::mutex> lock(limitGuard);
+    limitedFolder = native;
+    limitedForTests = !native.isEmpty();
 }
 
 bool matchesMask(const QString &name, const QString &mask)

@@ -146,4 +146,10 @@ std::optional<FolderContent> folderContent(const QString &folder, bool sizes = f
 // matches the end of the name, so "*.*" matches names without a dot.
 bool matchesMask(const QString &name, const QString &mask);
 
+// For tests: from now on every entry placed from or into a path below `folder` is placed
+// as on a file system that refuses RENAME_NOREPLACE (EINVAL) and hard links (EPERM), as
+// FUSE mounts of exFAT do. An empty folder switches it off. Plain process state: it holds
+// in a forked child too.
+void limitFileSystemForTests(const QString &folder);
+
 } // namespace fs
