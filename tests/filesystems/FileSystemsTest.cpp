@@ -274,42 +274,61 @@ TEST_P(OnEachFileSystem, MovedAndCopiedInAndOut)
 
 // The program killed with SIGKILL in the middle of a batch, at a moment found by
 // watching the folder; the command-file undo then restores every file under its old
-// name with its bytes, and leaves no other name.
-TEST_P(OnEachFileSystem, KilledBatchIsUndoneExactly)
-{
-    // FUSE is slow: fewer files there, still far more than the program renames in the
-    // moment between the test seeing a name and the kill.
-    const int count = GetParam() == FileSystemKind::Folder ? 20000 : 2000;
-    Contents before;
-    QStringList names;
-    for (int i = 0; i < count; ++i) {
-        names << Numbered("f", i, ".jpg");
-        before[names.back()] = names.back().toUtf8();
+// name in its old folder with its bytes, and leaves no other name.
+class KilledBatch : public OnEachFileSystem {
+protected:
+    // Numbers the files as P_000000.jpg ... with the target lines of Head, where the new
+    // names appear in Watched.
+    void KillAndUndo(const QByteArray &Head, const QString &Watched)
+    {
+        // FUSE is slow: fewer files there, still far more than the program renames in the
+        // moment between the test seeing a name and the kill.
+        const int count = GetParam() == FileSystemKind::Folder ? 20000 : 2000;
+        Contents before;
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << Numbered("f", i, ".jpg");
+            before[names.back()] = names.back().toUtf8();
+        }
+        Put(Files, before);
+
+        QProcess program;
+        StartProgram(program, Command("AKTION: 1\n" + Head + "\nSTAMMNAME: P_\nSTANZ: 6\nSTWERT: 0\nDEND: 0\nENDE: TRUE",
+                                      names));
+        const QString watched = Watched + Numbered("P_", count / 4, ".jpg");
+        while (program.state() != QProcess::NotRunning && !QFileInfo::exists(watched))
+            program.waitForFinished(0);
+        ASSERT_NE(program.state(), QProcess::NotRunning)
+            << "the batch ended before it could be killed: " << program.readAllStandardError().toStdString();
+        ::kill(pid_t(program.processId()), SIGKILL);
+        ASSERT_TRUE(program.waitForFinished(10000));
+
+        RunProgram(Command("AKTION: 0\nZIELVERZEICHNIS: \nDATEILVK: 0"));
+        ExpectFiles(Files, before);
+        if (Watched != Files)
+            ExpectFiles(Watched, {});
     }
-    Put(Files, before);
+};
 
-    QProcess program;
-    StartProgram(program, Command("AKTION: 1\nZIELVERZEICHNIS: \nDATEILVK: 0\n"
-                                  "STAMMNAME: P_\nSTANZ: 6\nSTWERT: 0\nDEND: 0\nENDE: TRUE",
-                                  names));
-    ASSERT_FALSE(HasFatalFailure());
-    const QString watched = Files + Numbered("P_", count / 4, ".jpg");
-    while (program.state() != QProcess::NotRunning && !QFileInfo::exists(watched))
-        program.waitForFinished(0);
-    ASSERT_NE(program.state(), QProcess::NotRunning)
-        << "the batch ended before it could be killed: " << program.readAllStandardError().toStdString();
-    ::kill(pid_t(program.processId()), SIGKILL);
-    ASSERT_TRUE(program.waitForFinished(10000));
-
-    RunProgram(Command("AKTION: 0\nZIELVERZEICHNIS: \nDATEILVK: 0"));
-    ExpectFiles(Files, before);
+TEST_P(KilledBatch, RenameInPlaceIsUndoneExactly)
+{
+    KillAndUndo("ZIELVERZEICHNIS: \nDATEILVK: 0", Files);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnEachFileSystem,
-                         testing::Values(FileSystemKind::Folder, FileSystemKind::ExFat, FileSystemKind::Ntfs,
-                                         FileSystemKind::Sshfs),
-                         [](const testing::TestParamInfo<FileSystemKind> &info) {
-                             return MountedFileSystem::name(info.param).toStdString();
-                         });
+TEST_P(KilledBatch, MoveIntoAFolderIsUndoneExactly)
+{
+    const QString target = Files.chopped(1) + "-target/";
+    ASSERT_TRUE(fs::createFolders(target));
+    KillAndUndo("ZIELVERZEICHNIS: " + target.toUtf8() + "\nDATEILVK: 1", target);
+}
+
+const auto EachFileSystem = testing::Values(FileSystemKind::Folder, FileSystemKind::ExFat, FileSystemKind::Ntfs,
+                                           FileSystemKind::Sshfs);
+std::string KindName(const testing::TestParamInfo<FileSystemKind> &Info)
+{
+    return MountedFileSystem::name(Info.param).toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(, OnEachFileSystem, EachFileSystem, KindName);
+INSTANTIATE_TEST_SUITE_P(, KilledBatch, EachFileSystem, KindName);
 
 } // namespace
