@@ -8,11 +8,14 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 ImageBytes = 256 << 20; // sparse
 
-QString base() { return QDir::tempPath() + "/corvex-mounts"; }
+// One folder for each user, so that each can clear what it left.
+QString base() { return QDir::tempPath() + "/corvex-mounts-" + QString::number(::getuid()); }
 
 // The mount points below Prefix, innermost first.
 QStringList mountPointsBelow(const QString &Prefix)

@@ -4,7 +4,7 @@
 // folder on the test's own disk. Made in the constructor, unmounted (and its loop device
 // detached) in the destructor; where it cannot be mounted, reason() says why.
 //
-// Everything lives below <temp>/corvex-mounts/<pid>-*/; mounts and folders left there by
+// Everything lives below <temp>/corvex-mounts-<uid>/<pid>-*/; mounts and folders left there by
 // a test process that no longer runs (killed by a timeout) are cleared on the next start.
 
 #include <QString>
