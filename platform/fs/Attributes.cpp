@@ -131,15 +131,21 @@ timespec toTimespec(const statx_timestamp &stamp)
     return timespec{stamp.tv_sec, long(stamp.tv_nsec)};
 }
 
+// The birth time, where the file system keeps one. A birth time of exactly 0 is what
+// some file systems report when they keep none.
+std::optional<timespec> birthTime(const struct statx &info)
+{
+    if ((info.stx_mask & STATX_BTIME) && (info.stx_btime.tv_sec != 0 || info.stx_btime.tv_nsec != 0))
+        return toTimespec(info.stx_btime);
+    return std::nullopt;
+}
+
 // The creation time as readTimes gives it, from the stored value (if any) and statx.
 timespec creationTime(std::optional<timespec> stored, const struct statx &info)
 {
     if (stored)
         return *stored;
-    // A birth time of exactly 0 is what some file systems report when they keep none.
-    if ((info.stx_mask & STATX_BTIME) && (info.stx_btime.tv_sec != 0 || info.stx_btime.tv_nsec != 0))
-        return toTimespec(info.stx_btime);
-    return toTimespec(info.stx_mtime);
+    return birthTime(info).value_or(toTimespec(info.stx_mtime));
 }
 
 std::optional<timespec> storedCreationTime(const QByteArray &path)
@@ -282,14 +288,21 @@ void carryStoredAttributes(int sourceFd, int copyFd, bool asMove)
     }
     if (!asMove)
         return;
+    // Only a creation time the file has: a stored one, else a real birth time. Without
+    // either (a file from a file system that keeps neither) the copy gets none, so that
+    // it reads as the file did, and no made-up value travels on.
+    char value[64];
+    const ssize_t length = fgetxattr(sourceFd, CreationTimeName, value, sizeof value);
+    if (length > 0 && parseCreationTime(value, length)) {
+        fsetxattr(copyFd, CreationTimeName, value, length, 0);
+        return;
+    }
     struct statx info{};
     if (statx(sourceFd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
         return;
-    char value[64];
-    const ssize_t length = fgetxattr(sourceFd, CreationTimeName, value, sizeof value);
-    const auto stored = length > 0 ? parseCreationTime(value, length) : std::nullopt;
-    if (const std::optional<QByteArray> text = formatCreationTime(creationTime(stored, info)))
-        fsetxattr(copyFd, CreationTimeName, text->constData(), text->size(), 0);
+    if (const std::optional<timespec> born = birthTime(info))
+        if (const std::optional<QByteArray> text = formatCreationTime(*born))
+            fsetxattr(copyFd, CreationTimeName, text->constData(), text->size(), 0);
 }
 
 } // namespace fs

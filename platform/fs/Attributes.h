@@ -46,8 +46,9 @@ bool writeTimes(const QString &path, const FileTimes &times);
 // Carries what this layer keeps beside a file's data from one open file or folder to
 // its new copy: every user extended attribute (user.DOSATTRIB among them) except the
 // creation time; with `asMove` also the creation time, as the copy is the same file
-// on another file system. Best effort: a target without user extended attributes
-// simply keeps none.
+// on another file system: the stored one, else a real birth time, never one made up
+// from another stamp. Best effort: a target without user extended attributes simply
+// keeps none.
 void carryStoredAttributes(int sourceFd, int copyFd, bool asMove);
 
 } // namespace fs

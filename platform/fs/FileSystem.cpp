@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cerrno>
@@ -166,25 +167,253 @@ int makeTemporary(const QByteArray &folder, QByteArray &made, Create create, con
     return EEXIST;
 }
 
-// For a file system without RENAME_NOREPLACE: a hard link claims the name without replacing.
-int linkThenUnlink(const QByteArray &from, const QByteArray &to)
+int readNames(int folder, std::vector<QByteArray> &names);
+std::u32string upperCodePoints(const QString &text);
+
+// Placing an entry under a new name, never replacing an entry that is there. Each file
+// system gets the safest step it offers, in this order:
+//  1. renameat2(RENAME_NOREPLACE): one atomic call; the kernel refuses a taken name.
+//  2. A file: link() claims the new name atomically and never replaces, then unlink()
+//     drops the old one. A kill between the two leaves both names on one inode.
+//  3. A folder: mkdir() claims the new name atomically, then a plain rename() replaces
+//     that empty folder of ours (rename(2) replaces only an empty folder). A kill between
+//     the two leaves the claimed folder, empty.
+//  4. A file where neither 1 nor 2 is offered (exFAT, FAT): the new name is looked up
+//     just before a plain rename(). This leaves a small race: an entry another program
+//     creates under the same name between the look and the rename is replaced, as with
+//     `mv -n`. On a case-insensitive file system the look is case-insensitive, because
+//     the file system's own lookup is: it finds the new name in any letter case.
+// A file system's refusal of step 1 (EINVAL, ENOSYS, EOPNOTSUPP) or of hard links (EPERM,
+// EOPNOTSUPP, ENOSYS from link) is remembered per device once a later step has placed
+// the entry, so a batch asks each refused call once; as long as no file system has
+// refused anything, a placement is the one call of step 1.
+constexpr unsigned NoReplaceRefused = 1, HardLinksRefused = 2;
+
+bool refusesNoReplace(int error)
 {
-    if (link(from.constData(), to.constData()) != 0)
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+bool refusesHardLinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The folder below which tests see a file system without RENAME_NOREPLACE and hard links
+// (limitFileSystemForTests), what that pretended file system refused so far, and the
+// number of calls refused there.
+struct Limit {
+    std::atomic<bool> on{false};
+    std::mutex guard;
+    QByteArray folder; // with its trailing "/"
+    std::atomic<int> refusedCalls{0};
+};
+
+Limit &limit()
+{
+    static Limit state;
+    return state;
+}
+
+bool isLimited(const QByteArray &path)
+{
+    Limit &state = limit();
+    if (!state.on.load(std::memory_order_relaxed))
+        return false;
+    const std::lock_guard<std::mutex> lock(state.guard);
+    return !state.folder.isEmpty() && path.startsWith(state.folder);
+}
+
+bool isLimited(const QByteArray &from, const QByteArray &to)
+{
+    return isLimited(from) || isLimited(to);
+}
+
+// Where an entry is placed: its device, or the file system pretended for tests.
+struct Site {
+    dev_t device = 0;
+    bool limited = false;
+};
+
+class Refusals {
+public:
+    bool anyDevice() const { return anyDevice_.load(std::memory_order_relaxed); }
+    unsigned of(const Site &site)
+    {
+        const std::lock_guard<std::mutex> lock(guard_);
+        return site.limited ? limited_ : devices_.value(site.device);
+    }
+    void add(const Site &site, unsigned refused)
+    {
+        const std::lock_guard<std::mutex> lock(guard_);
+        if (site.limited) {
+            limited_ |= refused;
+            return;
+        }
+        devices_[site.device] |= refused;
+        anyDevice_ = true;
+    }
+    void forgetLimited()
+    {
+        const std::lock_guard<std::mutex> lock(guard_);
+        limited_ = 0;
+    }
+
+private:
+    std::mutex guard_;
+    QHash<dev_t, unsigned> devices_;
+    unsigned limited_ = 0;
+    std::atomic<bool> anyDevice_{false};
+};
+
+Refusals &refusals()
+{
+    static Refusals remembered;
+    return remembered;
+}
+
+// Whether a placement may meet a refused call: then it starts from the ladder.
+bool mayMeetRefusal(const QByteArray &from, const QByteArray &to)
+{
+    return refusals().anyDevice() || isLimited(from, to);
+}
+
+// renameat2(RENAME_NOREPLACE) and link(): 0 or the errno.
+int renameNoReplace(int fromFolder, const char *from, int toFolder, const char *to, bool limited)
+{
+    if (limited) {
+        ++limit().refusedCalls;
+        return EINVAL;
+    }
+    return errorOf(renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0);
+}
+
+int hardLink(const QByteArray &from, const QByteArray &to, bool limited)
+{
+    if (limited) {
+        ++limit().refusedCalls;
+        return EPERM;
+    }
+    return errorOf(link(from.constData(), to.constData()) == 0);
+}
+
+// Step 2 once the link is made: the old name goes; should that fail, the new one does.
+int unlinkOld(const QByteArray &from, const QByteArray &to)
+{
+    if (unlink(from.constData()) == 0)
+        return 0;
+    const int error = errno;
+    unlink(to.constData());
+    return error;
+}
+
+// Step 3. The claim is made only on the folder's own file system: across file systems
+// the rename could not take its place anyway.
+int claimThenRename(const QByteArray &from, const QByteArray &to, dev_t device)
+{
+    struct stat folder{};
+    if (stat(folderOf(to).constData(), &folder) != 0)
         return errno;
-    if (unlink(from.constData()) != 0) {
-        const int unlinkError = errno;
-        unlink(to.constData());
-        return unlinkError;
+    if (folder.st_dev != device)
+        return EXDEV;
+    if (mkdir(to.constData(), 0700) != 0)
+        return errno;
+    if (rename(from.constData(), to.constData()) != 0) {
+        const int error = errno;
+        rmdir(to.constData()); // only while it is still the empty folder of the claim
+        return error;
     }
     return 0;
 }
 
-int renameWithoutReplacing(const QByteArray &from, const QByteArray &to, bool folder)
+// Step 4.
+int lookThenRename(const QByteArray &from, const QByteArray &to)
 {
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    const int error = errno;
-    return (error != EINVAL && error != ENOSYS) || folder ? error : linkThenUnlink(from, to);
+    struct stat existing{};
+    if (lstat(to.constData(), &existing) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return errorOf(rename(from.constData(), to.constData()) == 0);
+}
+
+// The ladder from the first step not known to be refused. `refusal` is the errno of a
+// step 1 the caller has made already, 0 when none was made.
+int placeByLadder(const QByteArray &from, const QByteArray &to, int refusal)
+{
+    struct stat source{};
+    if (lstat(from.constData(), &source) != 0)
+        return errno;
+    const Site site{source.st_dev, isLimited(from, to)};
+    const unsigned known = refusals().of(site);
+    unsigned learned = 0;
+    if (!(known & NoReplaceRefused)) {
+        if (!refusal) {
+            const int error = renameNoReplace(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), site.limited);
+            if (!refusesNoReplace(error))
+                return error;
+        }
+        learned |= NoReplaceRefused;
+    }
+    int error = -1;
+    if (S_ISDIR(source.st_mode)) {
+        error = claimThenRename(from, to, source.st_dev);
+    } else if (!(known & HardLinksRefused)) {
+        error = hardLink(from, to, site.limited);
+        if (error == 0) {
+            error = unlinkOld(from, to);
+        } else if (refusesHardLinks(error)) {
+            // EPERM also protects a file of another user from links (protected_hardlinks)
+            if (source.st_uid == geteuid())
+                learned |= HardLinksRefused;
+            error = -1;
+        }
+    }
+    if (error < 0)
+        error = lookThenRename(from, to);
+    // Remembered only once the entry is placed: EINVAL of step 1 may as well have been
+    // the name or the entry, not the call.
+    if (error == 0 && learned)
+        refusals().add(site, learned);
+    return error;
+}
+
+// Puts the entry `from` under the name `to` (both paths) without replacing: 0 or the
+// errno (EEXIST when the name is taken, EXDEV across file systems).
+int placeEntry(const QByteArray &from, const QByteArray &to)
+{
+    if (mayMeetRefusal(from, to))
+        return placeByLadder(from, to, 0);
+    const int error = renameNoReplace(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), false);
+    return refusesNoReplace(error) ? placeByLadder(from, to, error) : error;
+}
+
+// Both paths name one entry: the same device and inode, or two spellings of one name in
+// one folder that a single entry of the folder matches case-insensitively (a
+// case-insensitive file system such as exfat-fuse gives each spelling its own inode
+// number). The folder is read only in that second case.
+bool namesOneEntry(const QByteArray &a, const QByteArray &b, bool followLinks)
+{
+    const auto describe = followLinks ? &::stat : &::lstat;
+    struct stat first{}, second{};
+    if (a.isEmpty() || b.isEmpty() || describe(a.constData(), &first) != 0 || describe(b.constData(), &second) != 0
+        || first.st_dev != second.st_dev)
+        return false;
+    if (first.st_ino == second.st_ino)
+        return true;
+    const QByteArray folder = folderOf(a);
+    if (folder != folderOf(b))
+        return false;
+    const std::u32string key = upperCodePoints(decodeName(a.mid(a.lastIndexOf('/') + 1)));
+    if (key != upperCodePoints(decodeName(b.mid(b.lastIndexOf('/') + 1))))
+        return false;
+    FileDescriptor fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::vector<QByteArray> names;
+    if (!fd.valid() || readNames(fd.get(), names) != 0)
+        return false;
+    return std::count_if(names.begin(), names.end(),
+                         [&key](const QByteArray &name) { return upperCodePoints(decodeName(name)) == key; })
+        == 1;
 }
 
 void syncFolder(const QByteArray &folder)
@@ -247,10 +476,13 @@ int copyContent(int in, int out)
 
 // Stored attributes, mode and times of `in` (a file or folder) onto the new `out`. A move
 // keeps everything and reaches the disk; a copy is new: accessed now, no special mode bits.
+// A file system that holds no mode (FAT refuses one it cannot show) keeps its own, as
+// with `mv`.
 int carryMetadata(int in, const struct stat &source, int out, bool asMove)
 {
     carryStoredAttributes(in, out, asMove);
-    if (fchmod(out, source.st_mode & (asMove ? 07777 : 0777)) != 0)
+    if (fchmod(out, source.st_mode & (asMove ? 07777 : 0777)) != 0 && errno != EPERM && errno != EOPNOTSUPP
+        && errno != ENOSYS)
         return errno;
     const timespec times[2] = {asMove ? source.st_atim : timespec{0, UTIME_NOW}, source.st_mtim};
     if (futimens(out, times) != 0)
@@ -371,23 +603,6 @@ int copyTree(int in, const struct stat &source, int out, bool asMove)
     return carryMetadata(in, source, out, asMove);
 }
 
-// Puts the finished temporary folder `temporary` in place as `to`, never replacing. A file
-// system without RENAME_NOREPLACE gets the name claimed by an empty folder of our own,
-// which the rename then replaces.
-int placeFolder(const QByteArray &temporary, const QByteArray &to)
-{
-    if (const int error = renameWithoutReplacing(temporary, to, true); error != EINVAL && error != ENOSYS)
-        return error;
-    if (mkdir(to.constData(), 0700) != 0)
-        return errno;
-    if (rename(temporary.constData(), to.constData()) != 0) {
-        const int error = errno;
-        rmdir(to.constData());
-        return error;
-    }
-    return 0;
-}
-
 // Copies the tree of the open folder `in` into a new folder `to` (never replacing: EEXIST):
 // the tree is built under a temporary hidden name in the target folder and put in place
 // in one rename when it is complete, so that a killed copy leaves no half folder under
@@ -406,7 +621,7 @@ int copyFolderInto(int in, const struct stat &source, const QByteArray &to, bool
     FileDescriptor out(open(temporary.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
     error = out.valid() ? copyTree(in, source, out.get(), asMove) : errno;
     if (!error)
-        error = placeFolder(temporary, to);
+        error = placeEntry(temporary, to);
     if (error)
         removeTree(AT_FDCWD, temporary.constData());
     return error;
@@ -429,7 +644,7 @@ int transferThroughTemporary(int in, const struct stat &source, const QByteArray
     if (!error)
         error = out.close();
     if (!error)
-        error = renameWithoutReplacing(temporary, to, false);
+        error = placeEntry(temporary, to);
     if (error)
         unlink(temporary.constData());
     return error;
@@ -481,20 +696,32 @@ int moveFolderAcross(const QByteArray &from, const QByteArray &to)
     return removeTree(AT_FDCWD, from.constData());
 }
 
-// A rename onto the same entry under another letter case (a case-insensitive file
-// system) goes through a temporary name in the same folder. The entry is the user's own,
-// so its temporary name is not of the form that leftovers are cleaned by.
-int renameThroughTemporary(const QByteArray &from, const QByteArray &to, bool folder)
+// A rename that changes only the letter case of an entry's name where the new name leads
+// to the entry itself (a case-insensitive file system). A plain rename can replace
+// nothing else then, so it is tried first: through FUSE the kernel may still hold the
+// other spelling as a name of its own, which a temporary name could not take back.
+// Where the file system ignores it (the old spelling stays in the folder), or refuses
+// it, the entry goes through a temporary name in the same folder; the entry is the
+// user's own, so its temporary name is not of the form that leftovers are cleaned by.
+int renameCaseOnly(const QByteArray &from, const QByteArray &to)
 {
+    if (rename(from.constData(), to.constData()) == 0) {
+        std::vector<QByteArray> names;
+        FileDescriptor folder(open(folderOf(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const QByteArray old = from.mid(from.lastIndexOf('/') + 1);
+        if (folder.valid() && readNames(folder.get(), names) == 0
+            && !std::binary_search(names.begin(), names.end(), old))
+            return 0;
+    }
     QByteArray temporary;
     int error = makeTemporary(folderOf(from), temporary, [&](const QByteArray &candidate) {
-        return renameWithoutReplacing(from, candidate, folder);
+        return placeEntry(from, candidate);
     }, ".ren");
     if (error)
         return error;
-    error = renameWithoutReplacing(temporary, to, folder);
+    error = placeEntry(temporary, to);
     if (error)
-        renameWithoutReplacing(temporary, from, folder);
+        placeEntry(temporary, from);
     return error;
 }
 
@@ -570,24 +797,14 @@ std::optional<std::int64_t> fileSize(const QString &path)
     return std::int64_t(info.st_size);
 }
 
-// Both paths exist and name one device and inode, their last links followed or not.
-static bool sameNode(const QString &a, const QString &b, bool followLinks)
-{
-    const auto info = followLinks ? &::stat : &::lstat;
-    struct stat first{}, second{};
-    const QByteArray nativeA = nativePath(a), nativeB = nativePath(b);
-    return !nativeA.isEmpty() && !nativeB.isEmpty() && info(nativeA.constData(), &first) == 0
-        && info(nativeB.constData(), &second) == 0 && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 bool sameEntry(const QString &a, const QString &b)
 {
-    return sameNode(a, b, false);
+    return namesOneEntry(nativePath(a), nativePath(b), false);
 }
 
 bool sameFile(const QString &a, const QString &b)
 {
-    return sameNode(a, b, true);
+    return namesOneEntry(nativePath(a), nativePath(b), true);
 }
 
 Result moveFile(const QString &from, const QString &to)
@@ -597,32 +814,31 @@ Result moveFile(const QString &from, const QString &to)
 
 namespace {
 
-// The rest of a move whose no-replace rename failed with Error.
+// The rest of a move whose placement failed with `error`; a refused step 1 of a caller
+// that made it itself goes on down the ladder.
 Result finishMove(int error, const QByteArray &source, const QByteArray &target)
 {
-    struct stat sourceInfo{}, targetInfo{};
-    if (lstat(source.constData(), &sourceInfo) != 0)
-        return {errno};
-    const bool folder = S_ISDIR(sourceInfo.st_mode);
-    if ((error == EINVAL || error == ENOSYS) && !folder)
-        error = linkThenUnlink(source, target);
+    if (refusesNoReplace(error))
+        error = placeByLadder(source, target, error);
     if (error == EEXIST) {
         // Taken by the source itself: the very same path, or another letter case of its
         // name on a case-insensitive file system.
-        if (lstat(target.constData(), &targetInfo) != 0)
+        if (!namesOneEntry(source, target, false))
             return {EEXIST};
-        const bool sameEntry = targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino;
-        if (sameEntry && source == target)
+        if (source == target)
             return {};
-        if (sameEntry && decodeName(source).compare(decodeName(target), Qt::CaseInsensitive) == 0)
-            return {renameThroughTemporary(source, target, folder)};
+        if (decodeName(source).compare(decodeName(target), Qt::CaseInsensitive) == 0)
+            return {renameCaseOnly(source, target)};
         return {EEXIST};
     }
     if (error != EXDEV)
         return {error};
+    struct stat sourceInfo{}, targetInfo{};
+    if (lstat(source.constData(), &sourceInfo) != 0)
+        return {errno};
     if (lstat(target.constData(), &targetInfo) == 0)
         return {EEXIST}; // refused before anything is copied
-    if (folder)
+    if (S_ISDIR(sourceInfo.st_mode))
         return {moveFolderAcross(source, target)};
     if (S_ISLNK(sourceInfo.st_mode))
         return {moveLinkAcross(source, target)};
@@ -639,9 +855,8 @@ Result moveEncoded(const QByteArray &source, const QByteArray &target)
         return {ENOENT};
     // The no-replace rename answers nearly every move alone; source and target are
     // looked at only when it fails.
-    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return {};
-    return finishMove(errno, source, target);
+    const int error = placeEntry(source, target);
+    return error == 0 ? Result{} : finishMove(error, source, target);
 }
 
 FolderMover::~FolderMover()
@@ -658,8 +873,18 @@ int FolderMover::hold(Held &held, QByteArrayView folder)
             ::close(held.fd);
         held.folder = folder.toByteArray();
         held.fd = ::open(held.folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        held.device.reset();
     }
     return held.fd;
+}
+
+dev_t FolderMover::device(Held &held)
+{
+    if (!held.device) {
+        struct stat info{};
+        held.device = fstat(held.fd, &info) == 0 ? info.st_dev : 0;
+    }
+    return *held.device;
 }
 
 Result FolderMover::move(const QByteArray &source, const QByteArray &target)
@@ -673,9 +898,13 @@ Result FolderMover::move(const QByteArray &source, const QByteArray &target)
     const int to = targetFolder == sourceFolder ? from : hold(to_, targetFolder);
     if (from < 0 || to < 0)
         return moveEncoded(source, target);
-    if (renameat2(from, source.constData() + sourceName, to, target.constData() + targetName, RENAME_NOREPLACE) == 0)
-        return {};
-    return finishMove(errno, source, target);
+    // Where a file system has refused step 1, the held target folder's device tells
+    // whether this one has: if so, the ladder goes on from there.
+    if (mayMeetRefusal(source, target)
+        && (isLimited(source, target) || refusals().of({device(to == from ? from_ : to_), false}) != 0))
+        return moveEncoded(source, target);
+    const int error = renameNoReplace(from, source.constData() + sourceName, to, target.constData() + targetName, false);
+    return error == 0 ? Result{} : finishMove(error, source, target);
 }
 
 Result copyFile(const QString &from, const QString &to)
@@ -812,7 +1041,7 @@ template <typename Fill> int placeThroughTemporary(const QByteArray &target, mod
         error = out.close();
     if (!error)
         error = replace ? errorOf(rename(temporary.constData(), target.constData()) == 0)
-                        : renameWithoutReplacing(temporary, target, false);
+                        : placeEntry(temporary, target);
     if (error) {
         unlink(temporary.constData());
         return error;
@@ -1033,6 +1262,24 @@ std::optional<FolderContent> folderContent(const QString &folder, bool sizes)
         return std::nullopt;
     content.folders = sortedEntries(listed);
     return content;
+}
+
+void limitFileSystemForTests(const QString &folder)
+{
+    QByteArray native = folder.isEmpty() ? QByteArray() : nativePath(folder);
+    if (!native.isEmpty() && !native.endsWith('/'))
+        native += '/';
+    Limit &state = limit();
+    const std::lock_guard<std::mutex> lock(state.guard);
+    state.folder = native;
+    state.on = !native.isEmpty();
+    state.refusedCalls = 0;
+    refusals().forgetLimited();
+}
+
+int refusedCallsForTests()
+{
+    return limit().refusedCalls;
 }
 
 bool matchesMask(const QString &name, const QString &mask)

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <optional>
+
+#include <sys/types.h>
 #include <vector>
 
 namespace fs {
@@ -24,10 +26,24 @@ bool exists(const QString &path);       // any entry, a dangling symbolic link i
 bool isFolder(const QString &path);     // a folder (follows links)
 bool isRegularFile(const QString &path); // a regular file (follows links)
 std::optional<std::int64_t> fileSize(const QString &path); // size of a regular file
-// The two paths name one entry (same device and inode, no link followed): on a
-// case-insensitive file system two spellings of one name.
+// The two paths name one entry (same device and inode, no link followed), or on a
+// case-insensitive file system two spellings of one name in one folder, also where the
+// file system gives each spelling its own inode number (exfat-fuse): then the folder is
+// read, and the spellings are one entry when a single entry of it matches them.
 bool sameEntry(const QString &a, const QString &b);
-bool sameFile(const QString &a, const QString &b); // both exist and are one file (follows links)
+bool sameFile(const QString &a, const QString &b); // the same, following final links
+
+// Every call below that puts an entry under a new name (a move, the placing of a
+// finished temporary copy, a rename through a temporary name) never replaces an entry
+// that is there, nor on a case-insensitive file system one whose name differs only in
+// letter case (EEXIST). Each file system gets the safest way it offers: the no-replace
+// rename; for a file a hard link, then the old name removed; for a folder the new name
+// claimed by an empty folder that a rename then replaces; where none of these is
+// offered (exFAT, FAT), a look just before a plain rename, which like `mv -n` has a
+// small race against another program creating that name in the same instant.
+// What a file system refused is remembered per device for the run. A kill leaves a
+// file under one of its names or, between link and unlink, under both (one inode),
+// and a claimed folder empty. FileSystem.cpp tells the guarantee of each step.
 
 // Moves a file or folder; never replaces an existing target (EEXIST). Works across file
 // systems (copy to a temporary name, fsync, put in place, remove the source) and for
@@ -39,10 +55,12 @@ bool sameFile(const QString &a, const QString &b); // both exist and are one fil
 // target or the whole one, and the source whole until the target is complete.
 // Across file systems only regular files, folders and symbolic links are carried: a fifo,
 // socket or device (or a tree holding one) is refused with EOPNOTSUPP from its type,
-// never opened; a tree holding another mounted file system fails with EXDEV. On any failure only what the move created is removed; should
+// never opened; a tree holding another mounted file system fails with EXDEV. On any
+// failure only what the move created is removed; should
 // removing the source fail after a complete copy (rare: each source folder is checked
 // to be writable first), the copy stays and the error is reported, so nothing is lost.
-// A folder on a file system without RENAME_NOREPLACE is not moved (EINVAL).
+// A mode or user extended attributes that the target's file system cannot hold are
+// dropped, as `mv` drops them.
 Result moveFile(const QString &from, const QString &to);
 // The same for paths given as their bytes (encodeName) without a trailing "/", for a
 // caller that holds them already.
@@ -64,8 +82,10 @@ private:
     struct Held {
         QByteArray folder; // with its trailing "/"; empty when none is held
         int fd = -1;
+        std::optional<dev_t> device; // read once, when a file system has refused a call
     };
     static int hold(Held &held, QByteArrayView folder);
+    static dev_t device(Held &held);
     Held from_, to_;
 };
 // Copies a regular file (following links); the target must not exist. Mode (without
@@ -145,5 +165,14 @@ std::optional<FolderContent> folderContent(const QString &folder, bool sizes = f
 // Windows-style mask: case-insensitive, "*" and "?" (one character); a final ".*" also
 // matches the end of the name, so "*.*" matches names without a dot.
 bool matchesMask(const QString &name, const QString &mask);
+
+// For tests: from now on every entry placed from or into a path below `folder` is placed
+// as on a file system that refuses RENAME_NOREPLACE (EINVAL) and hard links (EPERM), as
+// FUSE mounts of exFAT do. An empty folder switches it off. Plain process state: it holds
+// in a forked child too.
+void limitFileSystemForTests(const QString &folder);
+// For tests: the calls refused there since limitFileSystemForTests was last called. As
+// each refusal is remembered once an entry was placed, a batch meets each at most once.
+int refusedCallsForTests();
 
 } // namespace fs
