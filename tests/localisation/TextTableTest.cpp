@@ -56,7 +56,9 @@ const IdRange IdsOfTheTable[] = {
     // the own date and time of the date/time rule
     {9120, 9121},
     // the report of the files a batch could not change
-    {9130, 9134}};
+    {9130, 9134},
+    // a command file that cannot be read or run
+    {9150, 9154}};
 
 // Empty in every language: hints without a text, and the empty first item 302.
 const std::set<int> EmptyInAllLanguages = {
@@ -200,8 +202,8 @@ TEST(TextTableFiles, EveryLineIsAnIdTabAndOneFilledLineOfWindows1252Text)
 
 TEST(TextTableFiles, EachFileHoldsExactlyTheFilledIds)
 {
-    EXPECT_EQ(AllIds().size(), 608u);
-    const size_t filledCount[5] = {568, 567, 569, 569, 567};
+    EXPECT_EQ(AllIds().size(), 613u);
+    const size_t filledCount[5] = {573, 572, 574, 574, 572};
     for (int k = 0; k < 5; ++k) {
         const std::set<int> filled = FilledIds(Language(k));
         EXPECT_EQ(filled.size(), filledCount[k]) << Languages[k];
