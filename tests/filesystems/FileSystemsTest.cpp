@@ -6,6 +6,7 @@
 #include "localisation/rvDialogs.h"
 #include "operations/fktAllgemein.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/PathCodec.h"
 #include "platform/registry/TRegistry.h"
 #include "platform/toolkit/MenuItem.h"
 #include "platform/toolkit/RadioGroup.h"
@@ -17,6 +18,7 @@
 #include "support/ScriptedModals.h"
 #include "support/UndoLogFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -27,6 +29,8 @@
 
 #include <csignal>
 #include <memory>
+
+#include <unistd.h>
 
 void PrintTo(FileSystemKind Kind, std::ostream *Out)
 {
@@ -270,6 +274,32 @@ TEST_P(OnEachFileSystem, MovedAndCopiedInAndOut)
     ExpectFiles(Files + "copy/", {{"in.txt", "in"}});
     ExpectFiles(Disk, {{"copy", ""}, {"in.txt", "in"}, {"taken.txt", "disk"}});
     ExpectFiles(Disk + "copy/", {{"out.txt", "out"}});
+}
+
+// What a kill between the two steps of a placement leaves, made by hand after a batch:
+// a file under its old and its new name (between link and unlink), and an old folder
+// beside the empty folder that claimed its new name. The undo clears both.
+TEST_P(OnEachFileSystem, UndoOfAFileLeftUnderBothNames)
+{
+    const Contents before = {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}};
+    Put(Files, before);
+    RunProgram(Command("AKTION: 4\nZIELVERZEICHNIS: \nDATEILVK: 0\nZKALT: .txt\nZKNEU: .text", before.keys()));
+    ExpectFiles(Files, {{"a.text", "a"}, {"b.text", "b"}, {"c.text", "c"}});
+    if (::link(fs::encodeName(Files + "b.text").constData(), fs::encodeName(Files + "b.txt").constData()) != 0)
+        GTEST_SKIP() << "no hard links on " << MountedFileSystem::name(GetParam()).toStdString();
+    RunProgram(Command("AKTION: 0\nZIELVERZEICHNIS: \nDATEILVK: 0"));
+    ExpectFiles(Files, before);
+}
+
+TEST_P(OnEachFileSystem, UndoOfAFolderNameClaimedButNotFilled)
+{
+    ASSERT_TRUE(fs::createFolders(Files + "Album"));
+    Put(Files, {{"Album/t.mp3", "t"}});
+    RunFolders({Files + "Album/"}, {Files + "Alben/"});
+    ASSERT_TRUE(QDir(Files).rename("Alben", "Album") && QDir(Files).mkdir("Alben"));
+    RunUndo();
+    ExpectFiles(Files, {{"Album", ""}});
+    ExpectFiles(Files + "Album/", {{"t.mp3", "t"}});
 }
 
 // The program killed with SIGKILL in the middle of a batch, at a moment found by
