@@ -5,6 +5,7 @@
 #include "localisation/fktSprache.h"
 #include "localisation/rvDialogs.h"
 #include "operations/fktAllgemein.h"
+#include "platform/fs/Attributes.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathCodec.h"
 #include "platform/registry/TRegistry.h"
@@ -18,6 +19,7 @@
 #include "support/ScriptedModals.h"
 #include "support/UndoLogFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,7 @@
 #include <csignal>
 #include <memory>
 
+#include <sys/xattr.h>
 #include <unistd.h>
 
 void PrintTo(FileSystemKind Kind, std::ostream *Out)
@@ -259,6 +262,15 @@ TEST_P(OnEachFileSystem, MovedAndCopiedInAndOut)
 {
     Put(Disk, {{"in.txt", "in"}, {"taken.txt", "disk"}});
     Put(Files, {{"out.txt", "out"}, {"taken.txt", "mount"}});
+    // written long before it was made: a creation time made up from the last write shows
+    {
+        QFile in(Disk + "in.txt");
+        ASSERT_TRUE(in.open(QIODevice::ReadWrite) && in.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(12, 0)),
+                                                                    QFileDevice::FileModificationTime));
+    }
+    fs::FileTimes before;
+    ASSERT_TRUE(fs::readTimes(Disk + "in.txt", before));
+    const TDateTime created = before.created;
 
     RunFiles(1, {Disk + "in.txt", Files + "out.txt", Disk + "taken.txt"},
              {Files + "in.txt", Disk + "out.txt", Files + "taken.txt"}, 1);
@@ -267,6 +279,15 @@ TEST_P(OnEachFileSystem, MovedAndCopiedInAndOut)
     RunUndo();
     ExpectFiles(Files, {{"out.txt", "out"}, {"taken.txt", "mount"}});
     ExpectFiles(Disk, {{"in.txt", "in"}, {"taken.txt", "disk"}});
+    // a file system without user attributes drops the creation time, as mv does;
+    // one that keeps it gives back the same
+    fs::FileTimes times;
+    ASSERT_TRUE(fs::readTimes(Disk + "in.txt", times));
+    if (::getxattr(fs::encodeName(Disk + "in.txt").constData(), "user.crtime", nullptr, 0) >= 0) {
+        EXPECT_EQ(times.created, created) << "there and back, the file came with a creation time it did not have";
+    }
+    EXPECT_LT(::getxattr(fs::encodeName(Disk + "in.txt").constData(), "user.DOSATTRIB", nullptr, 0), 0)
+        << "there and back, the file came with an attribute word it did not have";
 
     RunFiles(2, {Disk + "in.txt", Files + "out.txt", Disk + "taken.txt"},
              {Files + "copy/in.txt", Disk + "copy/out.txt", Files + "taken.txt"}, 1);
