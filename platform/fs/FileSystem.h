@@ -32,6 +32,9 @@ std::optional<std::int64_t> fileSize(const QString &path); // size of a regular 
 // read, and the spellings are one entry when a single entry of it matches them.
 bool sameEntry(const QString &a, const QString &b);
 bool sameFile(const QString &a, const QString &b); // the same, following final links
+// The two paths are two links of one file: removing either leaves the file under the
+// other. Not so for one entry under two spellings, which sameEntry also accepts.
+bool twoLinksOfOneFile(const QString &a, const QString &b);
 
 // Every call below that puts an entry under a new name (a move, the placing of a
 // finished temporary copy, a rename through a temporary name) never replaces an entry

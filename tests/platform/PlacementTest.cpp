@@ -250,6 +250,7 @@ TEST_F(ExfatTest, CaseOnlyRenameOfAnEntryWhoseSpellingsHaveTheirOwnInodes)
         GTEST_SKIP() << "this exfat-fuse gives both spellings one inode";
     EXPECT_TRUE(fs::sameEntry(path("a.mp3"), path("A.MP3")));
     EXPECT_TRUE(fs::sameFile(path("a.mp3"), path("A.MP3")));
+    EXPECT_FALSE(fs::twoLinksOfOneFile(path("a.mp3"), path("A.MP3"))) << "one entry: removing a name loses it";
 
     ASSERT_TRUE(fs::moveFile(path("a.mp3"), path("A.MP3")));
     fs::FolderMover mover;
