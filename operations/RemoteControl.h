@@ -89,11 +89,13 @@ void CommandEntryFailed(QByteArrayView Path, int Error);
 
 // The rename actions 1 to 10. Each computes the new name of every entry of the batch
 // (NextCommandEntry), moves (DATEILVK 0, 1) or copies (2) it at once without ever
-// replacing a file, and logs each carried-out move to the log file as it goes
-// (UndoLogWriter; HauptForm->ProtokollListBox stays empty: the program ends with the
-// run, and nothing reads the list). An entry whose old or new path holds CR or LF is
-// not moved. With DATEILVK 1 or 2 and no absolute target folder, or any other DATEILVK,
-// no file is touched and the log is written empty.
+// replacing a file, and logs each move to the log file before it is made, taking it
+// out again when it fails (UndoLogWriter; HauptForm->ProtokollListBox stays empty: the
+// program ends with the run, and nothing reads the list). An entry whose old or new
+// path holds CR or LF is not moved. With DATEILVK 1 or 2 and no absolute target folder,
+// or any other DATEILVK, no file is touched and the log is written empty. Each entry
+// that is not changed for these reasons or because its move or copy failed is noted
+// (CommandEntryFailed).
 void RenumberFiles();        // 1: STAMMNAME + number (or number + STAMMNAME) + extension
 void LetterIndexFiles();     // 2: the same with a letter index
 void AddToFileNames();       // 3: STAMMNAME or a number in front of the old stem

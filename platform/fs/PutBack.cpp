@@ -83,18 +83,13 @@ Result putBackEncoded(const QByteArray &current, const QByteArray &original)
     if (current.isEmpty() || original.isEmpty())
         return {ENOENT};
     struct stat now{}, before{};
-    if (!entryInfo(current, now)) {
+    if (!entryInfo(original, before)) {
         if (errno != ENOENT && errno != ENOTDIR)
             return {errno};
-        if (entryInfo(original, before))
-            return {}; // never moved
-        return {errno == ENOTDIR ? ENOENT : errno};
+        return moveEncoded(current, original); // ENOENT when current is not there either
     }
-    if (!entryInfo(original, before)) {
-        if (errno != ENOENT)
-            return {errno};
-        return moveEncoded(current, original);
-    }
+    if (!entryInfo(current, now))
+        return {errno == ENOENT || errno == ENOTDIR ? 0 : errno}; // never moved
     // Both names are there.
     const bool oneInode = now.st_dev == before.st_dev && now.st_ino == before.st_ino;
     if (oneInode && !S_ISDIR(now.st_mode) && now.st_nlink >= 2) {

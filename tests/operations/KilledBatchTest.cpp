@@ -1,6 +1,7 @@
 // Batches killed with SIGKILL in a forked child at a moment found by watching the folder,
 // then undone from their log in the test process: every file is back under its old
-// name with its bytes, and no other name is left, whatever the moment.
+// name with its bytes, and no other name is left, whatever the moment; on the test's
+// own disk and on a file system without RENAME_NOREPLACE and hard links.
 
 #include "operations/RemoteControl.h"
 #include "operations/fktAllgemein.h"
@@ -40,8 +41,9 @@ QString NameOf(const char *prefix, int i)
     return prefix + QString::number(i).rightJustified(6, u'0') + ".jpg";
 }
 
-// Road, and the file whose new name the test waits for before the kill.
-class KilledBatchTest : public testing::TestWithParam<std::tuple<Road, int>> {
+// Road, the file whose new name the test waits for before the kill, and whether the
+// folders behave as a file system without RENAME_NOREPLACE and hard links.
+class KilledBatchTest : public testing::TestWithParam<std::tuple<Road, int, bool>> {
 protected:
     void SetUp() override
     {
@@ -54,6 +56,8 @@ protected:
         form_.Create();
         WindowsDir = QStringLiteral("/usr");
         ASSERT_FALSE(UseUndoLogBelow(root).isEmpty());
+        if (std::get<2>(GetParam()))
+            fs::limitFileSystemForTests(dir_.path());
         for (int i = 0; i < Count; ++i) {
             const QByteArray path = fs::encodeName(Files + NameOf("f", i));
             const int fd = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
@@ -64,6 +68,10 @@ protected:
     }
     void TearDown() override
     {
+        if (std::get<2>(GetParam())) {
+            EXPECT_GT(fs::refusedCallsForTests(), 0) << "the limited road was not taken";
+        }
+        fs::limitFileSystemForTests({});
         CommandFileName.clear();
         form_.reset();
     }
@@ -118,7 +126,8 @@ protected:
 
 TEST_P(KilledBatchTest, UndoPutsEveryFileBack)
 {
-    const auto [road, moment] = GetParam();
+    const Road road = std::get<0>(GetParam());
+    const int moment = std::get<1>(GetParam());
     const QByteArray watched = fs::encodeName(NewPath(road, moment));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -157,13 +166,14 @@ TEST_P(KilledBatchTest, UndoPutsEveryFileBack)
 
 INSTANTIATE_TEST_SUITE_P(Moments, KilledBatchTest,
                          testing::Combine(testing::Values(Road::CommandFile, Road::WindowRename, Road::WindowMove),
-                                          testing::Values(0, Count / 2)),
+                                          testing::Values(0, Count / 2), testing::Bool()),
                          [](const testing::TestParamInfo<KilledBatchTest::ParamType> &info) {
                              const Road road = std::get<0>(info.param);
                              return std::string(road == Road::CommandFile    ? "CommandFile"
                                                 : road == Road::WindowRename ? "WindowRename"
                                                                              : "WindowMove")
-                                 + "_After" + std::to_string(std::get<1>(info.param));
+                                 + "_After" + std::to_string(std::get<1>(info.param))
+                                 + (std::get<2>(info.param) ? "_Limited" : "");
                          });
 
 } // namespace
