@@ -326,7 +326,7 @@ TEST_P(OnEachFileSystem, UndoOfAFolderNameClaimedButNotFilled)
 // The program killed with SIGKILL in the middle of a batch, at a moment found by
 // watching the folder; the command-file undo then restores every file under its old
 // name in its old folder with its bytes, and leaves no other name.
-class KilledBatch : public OnEachFileSystem {
+class KilledOnEachFileSystem : public OnEachFileSystem {
 protected:
     // Numbers the files as P_000000.jpg ... with the target lines of Head, where the new
     // names appear in Watched.
@@ -361,12 +361,12 @@ protected:
     }
 };
 
-TEST_P(KilledBatch, RenameInPlaceIsUndoneExactly)
+TEST_P(KilledOnEachFileSystem, RenameInPlaceIsUndoneExactly)
 {
     KillAndUndo("ZIELVERZEICHNIS: \nDATEILVK: 0", Files);
 }
 
-TEST_P(KilledBatch, MoveIntoAFolderIsUndoneExactly)
+TEST_P(KilledOnEachFileSystem, MoveIntoAFolderIsUndoneExactly)
 {
     const QString target = Files.chopped(1) + "-target/";
     ASSERT_TRUE(fs::createFolders(target));
@@ -380,6 +380,6 @@ std::string KindName(const testing::TestParamInfo<FileSystemKind> &Info)
     return MountedFileSystem::name(Info.param).toStdString();
 }
 INSTANTIATE_TEST_SUITE_P(, OnEachFileSystem, EachFileSystem, KindName);
-INSTANTIATE_TEST_SUITE_P(, KilledBatch, EachFileSystem, KindName);
+INSTANTIATE_TEST_SUITE_P(, KilledOnEachFileSystem, EachFileSystem, KindName);
 
 } // namespace
