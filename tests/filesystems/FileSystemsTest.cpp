@@ -5,13 +5,17 @@
 #include "localisation/fktSprache.h"
 #include "localisation/rvDialogs.h"
 #include "operations/fktAllgemein.h"
+#include "operations/fktSortieren.h"
 #include "platform/fs/Attributes.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathCodec.h"
 #include "platform/registry/TRegistry.h"
 #include "platform/toolkit/MenuItem.h"
+#include "platform/toolkit/Edits.h"
 #include "platform/toolkit/RadioGroup.h"
+#include "platform/toolkit/ShellViews.h"
 #include "shell/Haupt.h"
+#include "shell/Haupt_Globals.h"
 #include "support/FolderNames.h"
 #include "support/MainWindowFixture.h"
 #include "support/MountedFileSystem.h"
@@ -26,11 +30,14 @@
 #include <QMap>
 #include <QProcess>
 #include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -176,7 +183,11 @@ protected:
 private:
     std::unique_ptr<MountedFileSystem> mount_; // unmounted last
     QTemporaryDir local_;
+
+protected:
     ScriptedModals modals_;
+
+private:
     MainWindowFixture form_;
 };
 
@@ -254,6 +265,30 @@ TEST_P(OnEachFileSystem, FoldersRenamedInPlaceAndUndone)
     ExpectFiles(Files, {{"Album", ""}, {"live", ""}});
     ExpectFiles(Files + "Album/", {{"t.mp3", "t"}});
     ExpectFiles(Files + "live/", {{"u.mp3", "u"}});
+}
+
+// Sorted by a text in the name into a folder the batch makes, from the sort page.
+TEST_P(OnEachFileSystem, SortedIntoAFolderAndUndone)
+{
+    const Contents before = {{"Url.jpg", "3"}, {"Urlaub2004.jpg", "1"}, {"urlaub2005.jpg", "2"}};
+    Put(Files, before);
+    THauptForm &form = Window();
+    ActiveExplorer = 1;
+    ASSERT_TRUE(form.ShellTreeView01->setPath(Files));
+    form.PageControl->setCurrentWidget(form.TabSheet03);
+    form.ShellListView01->Refresh();
+    std::vector<int> rows(size_t(form.ShellListView01->Count()));
+    std::iota(rows.begin(), rows.end(), 0);
+    form.ShellListView01->SelectRows(rows);
+    form.SortRadioGroup1->setItemIndex(1); // by a text the name contains, in its letter case
+    form.SortEdit1->setText(QStringLiteral("Urlaub"));
+    modals_.answer(mrYes);
+    HMenuAktionenSortierenClick();
+    ExpectFiles(Files, {{"Url.jpg", "3"}, {"Urlaub", ""}, {"urlaub2005.jpg", "2"}});
+    ExpectFiles(Files + "Urlaub/", {{"Urlaub2004.jpg", "1"}});
+    RunUndo();
+    ExpectFiles(Files + "Urlaub/", {});
+    ExpectFiles(Files, {{"Url.jpg", "3"}, {"Urlaub", ""}, {"Urlaub2004.jpg", "1"}, {"urlaub2005.jpg", "2"}});
 }
 
 // Between the file system and the test's own disk, both ways; a name taken at the
