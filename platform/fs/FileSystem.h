@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <sys/types.h>
-#include <vector>
 
 namespace fs {
 
@@ -59,9 +59,9 @@ bool twoLinksOfOneFile(const QString &a, const QString &b);
 // Across file systems only regular files, folders and symbolic links are carried: a fifo,
 // socket or device (or a tree holding one) is refused with EOPNOTSUPP from its type,
 // never opened; a tree holding another mounted file system fails with EXDEV. On any
-// failure only what the move created is removed; should
-// removing the source fail after a complete copy (rare: each source folder is checked
-// to be writable first), the copy stays and the error is reported, so nothing is lost.
+// failure only what the move created is removed; should removing the source fail after
+// a complete copy (rare: each source folder is checked to be writable first), the copy
+// stays and the error is reported, so nothing is lost.
 // A mode or user extended attributes that the target's file system cannot hold are
 // dropped, as `mv` drops them.
 Result moveFile(const QString &from, const QString &to);
