@@ -807,6 +807,25 @@ bool sameFile(const QString &a, const QString &b)
     return namesOneEntry(nativePath(a), nativePath(b), true);
 }
 
+bool twoLinksOfOneFile(const QString &a, const QString &b)
+{
+    const QByteArray first = nativePath(a), second = nativePath(b);
+    struct stat one{}, other{};
+    if (first.isEmpty() || second.isEmpty() || first == second || lstat(first.constData(), &one) != 0
+        || lstat(second.constData(), &other) != 0 || one.st_dev != other.st_dev || one.st_ino != other.st_ino
+        || S_ISDIR(one.st_mode) || one.st_nlink < 2)
+        return false;
+    // Two spellings of one name in one folder are two links only if both are on disk.
+    const QByteArray folder = folderOf(first);
+    const QByteArray nameA = first.mid(first.lastIndexOf('/') + 1), nameB = second.mid(second.lastIndexOf('/') + 1);
+    if (folder != folderOf(second) || upperCodePoints(decodeName(nameA)) != upperCodePoints(decodeName(nameB)))
+        return true;
+    FileDescriptor fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::vector<QByteArray> names;
+    return fd.valid() && readNames(fd.get(), names) == 0 && std::binary_search(names.begin(), names.end(), nameA)
+        && std::binary_search(names.begin(), names.end(), nameB);
+}
+
 Result moveFile(const QString &from, const QString &to)
 {
     return moveEncoded(nativePath(from), nativePath(to));

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <sys/types.h>
-#include <vector>
 
 namespace fs {
 
@@ -32,6 +32,9 @@ std::optional<std::int64_t> fileSize(const QString &path); // size of a regular 
 // read, and the spellings are one entry when a single entry of it matches them.
 bool sameEntry(const QString &a, const QString &b);
 bool sameFile(const QString &a, const QString &b); // the same, following final links
+// The two paths are two links of one file: removing either leaves the file under the
+// other. Not so for one entry under two spellings, which sameEntry also accepts.
+bool twoLinksOfOneFile(const QString &a, const QString &b);
 
 // Every call below that puts an entry under a new name (a move, the placing of a
 // finished temporary copy, a rename through a temporary name) never replaces an entry
@@ -56,9 +59,9 @@ bool sameFile(const QString &a, const QString &b); // the same, following final 
 // Across file systems only regular files, folders and symbolic links are carried: a fifo,
 // socket or device (or a tree holding one) is refused with EOPNOTSUPP from its type,
 // never opened; a tree holding another mounted file system fails with EXDEV. On any
-// failure only what the move created is removed; should
-// removing the source fail after a complete copy (rare: each source folder is checked
-// to be writable first), the copy stays and the error is reported, so nothing is lost.
+// failure only what the move created is removed; should removing the source fail after
+// a complete copy (rare: each source folder is checked to be writable first), the copy
+// stays and the error is reported, so nothing is lost.
 // A mode or user extended attributes that the target's file system cannot hold are
 // dropped, as `mv` drops them.
 Result moveFile(const QString &from, const QString &to);

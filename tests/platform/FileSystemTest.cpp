@@ -72,6 +72,11 @@ TEST_F(FileSystemTest, SameFileUnderAnotherNameIsNotReplaced)
     EXPECT_EQ(fs::moveFile(path("x"), path("X")).error, EEXIST);
     EXPECT_EQ(fs::moveFile(path("x"), path("y")).error, EEXIST);
     EXPECT_EQ(rawNames(dir_.path().toUtf8()), (QList<QByteArray>{"X", "x", "y"}));
+    EXPECT_TRUE(fs::twoLinksOfOneFile(path("x"), path("X")));
+    EXPECT_TRUE(fs::twoLinksOfOneFile(path("X"), path("y")));
+    EXPECT_FALSE(fs::twoLinksOfOneFile(path("x"), path("x")));
+    writeBytes(raw("z"), "data");
+    EXPECT_FALSE(fs::twoLinksOfOneFile(path("x"), path("z")));
 }
 
 TEST_F(FileSystemTest, CopyNeverReplacesAndKeepsModeAndWriteTime)
@@ -398,11 +403,18 @@ TEST_F(CrossFileSystemTest, StoredAttributesAndCreationTimeTravelWithTheFile)
         GTEST_SKIP() << "no user extended attributes on both file systems";
     struct statx source{};
     ASSERT_EQ(statx(AT_FDCWD, rawOther("tagged").constData(), 0, STATX_BTIME | STATX_MTIME, &source), 0);
-    const statx_timestamp created = (source.stx_mask & STATX_BTIME) ? source.stx_btime : source.stx_mtime;
+    if (!(source.stx_mask & STATX_BTIME))
+        GTEST_SKIP() << "no birth time on /dev/shm";
+    const statx_timestamp created = source.stx_btime;
 
     ASSERT_TRUE(fs::moveFile(pathOther("tagged"), path("tagged")));
     EXPECT_EQ(xattr(raw("tagged"), "user.DOSATTRIB"), QByteArray("0x2"));
     EXPECT_EQ(xattr(raw("tagged"), "user.crtime"), QByteArray::number(created.tv_sec * 1'000'000'000LL + created.tv_nsec));
+    // A stored creation time travels as it is.
+    ASSERT_EQ(setxattr(raw("tagged").constData(), "user.crtime", "1000000000", 10, 0), 0);
+    ASSERT_TRUE(fs::moveFile(path("tagged"), pathOther("tagged")));
+    EXPECT_EQ(xattr(rawOther("tagged"), "user.crtime"), QByteArray("1000000000"));
+    ASSERT_TRUE(fs::moveFile(pathOther("tagged"), path("tagged")));
 
     // A copy is a new file: it keeps the attribute word, not the creation time.
     ASSERT_TRUE(fs::copyFile(path("tagged"), path("copy")));

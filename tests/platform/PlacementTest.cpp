@@ -176,6 +176,26 @@ TEST_F(LimitedFileSystemTest, HoldsInAForkedChild)
     EXPECT_EQ(rawNames(dir_.path().toUtf8()), (QList<QByteArray>{"Dir", "b"}));
 }
 
+// Across file systems the finished copy is put in place by the same ladder.
+TEST_F(CrossFileSystemTest, CopiesArePutInPlaceOnAFileSystemWithoutEither)
+{
+    fs::limitFileSystemForTests(dir_.path());
+    writeBytes(rawOther("f"), "f");
+    ASSERT_EQ(mkdir(rawOther("d").constData(), 0755), 0);
+    writeBytes(rawOther("d/inner"), "i");
+    writeBytes(raw("taken"), "t");
+    EXPECT_TRUE(fs::moveFile(pathOther("f"), path("f")));
+    EXPECT_TRUE(fs::moveFile(pathOther("d"), path("d")));
+    EXPECT_EQ(fs::copyFile(path("f"), pathOther("taken")).error, 0);
+    EXPECT_EQ(fs::moveFile(pathOther("taken"), path("taken")).error, EEXIST);
+    EXPECT_GT(fs::refusedCallsForTests(), 0);
+    fs::limitFileSystemForTests({});
+    EXPECT_EQ(rawNames(dir_.path().toUtf8()), (QList<QByteArray>{"d", "f", "taken"}));
+    EXPECT_EQ(rawNames(other_.path().toUtf8()), (QList<QByteArray>{"taken"}));
+    EXPECT_EQ(readBytes(raw("d/inner")), QByteArray("i"));
+    EXPECT_EQ(readBytes(raw("taken")), QByteArray("t"));
+}
+
 // A move into a file system without user extended attributes and back keeps nothing it
 // could not hold and invents nothing: no creation time, no attribute word.
 TEST_F(CrossFileSystemTest, NothingInventedOnTheWayBack)
@@ -250,6 +270,7 @@ TEST_F(ExfatTest, CaseOnlyRenameOfAnEntryWhoseSpellingsHaveTheirOwnInodes)
         GTEST_SKIP() << "this exfat-fuse gives both spellings one inode";
     EXPECT_TRUE(fs::sameEntry(path("a.mp3"), path("A.MP3")));
     EXPECT_TRUE(fs::sameFile(path("a.mp3"), path("A.MP3")));
+    EXPECT_FALSE(fs::twoLinksOfOneFile(path("a.mp3"), path("A.MP3"))) << "one entry: removing a name loses it";
 
     ASSERT_TRUE(fs::moveFile(path("a.mp3"), path("A.MP3")));
     fs::FolderMover mover;
@@ -257,11 +278,16 @@ TEST_F(ExfatTest, CaseOnlyRenameOfAnEntryWhoseSpellingsHaveTheirOwnInodes)
     EXPECT_EQ(rawNames(mount_), (QList<QByteArray>{"A.MP3", "Album"}));
     EXPECT_EQ(readBytes(raw("A.MP3")), QByteArray("song"));
     EXPECT_EQ(readBytes(raw("Album/t")), QByteArray("t"));
+    // and back at once, as an undo does, while the kernel may still hold the old spellings
+    ASSERT_TRUE(fs::moveFile(path("A.MP3"), path("a.mp3")));
+    ASSERT_TRUE(fs::moveFile(path("Album"), path("album")));
+    EXPECT_EQ(rawNames(mount_), (QList<QByteArray>{"a.mp3", "album"}));
 }
 
 TEST_F(ExfatTest, NameTakenInAnotherCaseIsNeverReplaced)
 {
     writeBytes(raw("x.txt"), "x");
+    EXPECT_FALSE(present(raw("Y.txt"))) << "looked up while free: the kernel must not keep that";
     writeBytes(raw("y.txt"), "y");
     ASSERT_EQ(mkdir(raw("d1").constData(), 0755), 0);
     ASSERT_EQ(mkdir(raw("d2").constData(), 0755), 0);
