@@ -1,6 +1,8 @@
 // A command file of 100,000 path lines with action 1 (renumber), run by the whole
-// program (start-up included), against a plain loop of renameat2 calls over the same
-// files. Prints both times and their ratio for a few rounds.
+// program (start-up included), against two plain loops of renameat2 calls over the same
+// files: one naming full paths, one naming the files in their folder held open (as the
+// program's own moves do). Prints the times, the ratios and the program's peak memory
+// (from /usr/bin/time) for a few rounds.
 //
 //   bench_command_file [program]   (default: $CORVEX_PROGRAM, else ../corvexpro)
 
@@ -18,7 +20,7 @@ using namespace bench;
 namespace {
 
 constexpr int FileCount = 100000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 QByteArray NameOf(const QByteArray &prefix, int i)
 {
@@ -51,7 +53,11 @@ int main(int argc, char **argv)
         CreateEmptyFile(current.back());
     }
 
-    std::vector<double> ratios;
+    const int folder = ::open(files.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        FailWithReason("open");
+    const QString peakFile = QString::fromUtf8(base + "/peak.txt");
+    std::vector<double> ratios, heldRatios;
     for (int round = 0; round < Rounds; ++round) {
         // Plain loop: every file renamed once, never replacing.
         const QByteArray loopPrefix = "L" + QByteArray::number(round) + "_";
@@ -61,6 +67,17 @@ int main(int argc, char **argv)
                 if (::renameat2(AT_FDCWD, current[i].constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0)
                     FailWithReason("renameat2");
                 current[i] = std::move(to);
+            }
+        });
+        // The same in the folder held open.
+        const QByteArray heldPrefix = "H" + QByteArray::number(round) + "_";
+        const double held = Seconds([&] {
+            for (int i = 0; i < FileCount; ++i) {
+                const QByteArray to = NameOf(heldPrefix, i);
+                const char *from = current[i].constData() + files.size();
+                if (::renameat2(folder, from, folder, to.constData(), RENAME_NOREPLACE) != 0)
+                    FailWithReason("renameat2");
+                current[i] = files + to;
             }
         });
 
@@ -75,8 +92,8 @@ int main(int argc, char **argv)
         fs::writeFileAtomic(commandFile, command);
 
         QProcess run;
-        run.setProgram(program);
-        run.setArguments({"/R:" + commandFile});
+        run.setProgram(QStringLiteral("/usr/bin/time"));
+        run.setArguments({"-f", "%M", "-o", peakFile, program, "/R:" + commandFile});
         const double whole = Seconds([&] {
             run.start();
             if (!run.waitForFinished(600000) || run.exitCode() != 0) {
@@ -91,11 +108,16 @@ int main(int argc, char **argv)
             return 1;
         }
 
+        const double peakMiB = fs::readFile(peakFile).value_or("0").trimmed().toDouble() / 1024.0;
         ratios.push_back(whole / loop);
-        std::printf("round %d: renameat2 loop %.3f s, program %.3f s, ratio %.2f\n", round + 1, loop, whole,
-                    whole / loop);
+        heldRatios.push_back(whole / held);
+        std::printf("round %d: renameat2 loop %.3f s, in the held folder %.3f s, program %.3f s (peak %.1f MiB), "
+                    "ratios %.2f and %.2f\n",
+                    round + 1, loop, held, whole, peakMiB, whole / loop, whole / held);
     }
     std::sort(ratios.begin(), ratios.end());
-    std::printf("%d files, median ratio %.2f (target: at most 2)\n", FileCount, ratios[ratios.size() / 2]);
+    std::sort(heldRatios.begin(), heldRatios.end());
+    std::printf("%d files, median ratio %.2f against the loop, %.2f against the loop in the held folder\n", FileCount,
+                ratios[ratios.size() / 2], heldRatios[heldRatios.size() / 2]);
     return 0;
 }

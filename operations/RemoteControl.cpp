@@ -3,13 +3,16 @@
 
 #include "operations/RemoteControl.h"
 
+#include "localisation/fktSprache.h"
 #include "operations/TextCharacters.h"
 #include "operations/TextLines.h"
 #include "operations/fktAllgemein.h"
+#include "operations/fktAllgemein_Fehler.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/LineFiles.h"
 #include "platform/fs/PathCodec.h"
 #include "platform/fs/PathNames.h"
+#include "platform/fs/PutBack.h"
 #include "platform/fs/RealPath.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Globals.h"
@@ -39,13 +42,19 @@ std::optional<int> ParseInteger(const QString &value)
 // lossless path codec; past the end every line is empty.
 class CommandLines {
 public:
-    bool Open(const QString &path) { return bool(reader_.open(path)); }
+    fs::Result Open(const QString &path) { return reader_.open(path); }
+    // The number of lines read so far.
+    int LineNumber() const { return lines_; }
+    // The file could not be read through.
+    bool Failed() const { return reader_.failed(); }
 
     // The next line as its bytes (valid until the next read), or nullopt at the end of
     // the file (or when it cannot be read on).
     std::optional<QByteArrayView> ReadBytes()
     {
         std::optional<QByteArrayView> line = reader_.next();
+        if (line)
+            ++lines_;
         if (line && first_ && line->startsWith("\xEF\xBB\xBF"))
             line = line->sliced(3);
         first_ = false;
@@ -77,8 +86,11 @@ public:
         const auto number = ParseInteger(*value);
         if (number)
             Setting = *number;
+        else
+            FailedKey = Key.toString();
         return number.has_value();
     }
+    QString FailedKey; // the key of the number value that did not convert
     bool Small(QStringView Key, std::uint8_t &Setting)
     {
         int number = Setting;
@@ -107,6 +119,7 @@ public:
 private:
     fs::LineReader reader_;
     bool first_ = true;
+    int lines_ = 0;
 };
 
 // The settings lines of the action AKTION (after AKTION, ZIELVERZEICHNIS, DATEILVK);
@@ -251,21 +264,23 @@ private:
     bool lastSafe_ = false;
 };
 
-// Action 0: the pairs of the undo log moved back, from the last complete pair to the
-// first (as UndoMoveLog). A pair is used as it was tested: both paths must pass the
-// filter of the entries.
+// Action 0: the pairs of the undo log put back as they are found (fs::putBack), from the
+// last complete pair to the first (as UndoMoveLog). A pair is used as it was tested:
+// both paths must pass the filter of the entries. A pair that cannot be put back is
+// noted as failed.
 void UndoFromLog(PathFilter &filter)
 {
     const auto lines = TextLines::readPackedLines(UndoLogPath());
     if (!lines)
         return;
     QByteArray oldPath, newPath; // reused
-    fs::FolderMover mover;
     for (qsizetype j = lines->size() / 2 * 2 - 2; j >= 0; j -= 2) {
         // Both absolute once they pass; a pair of one path twice has nothing to undo.
         if (filter.Encoded(lines->at(j), oldPath) && filter.Encoded(lines->at(j + 1), newPath)
-            && oldPath != newPath)
-            mover.move(newPath, oldPath);
+            && oldPath != newPath) {
+            if (const fs::Result back = fs::putBackEncoded(newPath, oldPath); !back)
+                CommandEntryFailed(newPath, back.error);
+        }
     }
 }
 
@@ -334,59 +349,103 @@ void DispatchOn(EntrySource &entries, std::uint8_t action)
     Dispatch(action);
 }
 
-void Run()
+TFailedFiles *RunningFailures = nullptr; // while a run goes
+
+QString Text(int Id)
+{
+    return LoadLangString(Id);
+}
+
+// The line of a command file that cannot be read.
+QString Unreadable(int Error)
+{
+    return CommandFileName + QStringLiteral(": ") + Text(9150) + u' ' + TFailedFiles::CauseText(Error);
+}
+
+// The line of a command file that cannot be run: its line Line and the reason.
+QString Faulty(int Line, const QString &Reason)
+{
+    return CommandFileName + QStringLiteral(": ") + Text(9151) + u' ' + QString::number(Line) + QStringLiteral(": ")
+        + Reason;
+}
+
+// Runs the command file; the outcome of a command file that cannot be read or run, else
+// nullopt (the failed entries are in RunningFailures).
+std::optional<TCommandFileOutcome> Run()
 {
     CommandSettings = TCommandFileSettings();
     TCommandFileSettings &s = CommandSettings;
     CommandLines in;
-    if (!HauptForm || !in.Open(CommandFileName))
-        return;
+    if (!HauptForm)
+        return std::nullopt;
+    if (const fs::Result opened = in.Open(CommandFileName); !opened)
+        return TCommandFileOutcome{2, Unreadable(opened.error)};
+    const auto unreadable = [&]() -> std::optional<TCommandFileOutcome> {
+        if (in.Failed())
+            return TCommandFileOutcome{2, Unreadable(EIO)};
+        return std::nullopt;
+    };
 
     // A first line with another key, or a value that is no number, ends the run.
     const auto actionValue = in.Value(u"AKTION: ");
     const auto action = actionValue ? ParseInteger(*actionValue) : std::nullopt;
-    if (!action)
-        return;
+    if (!action) {
+        if (const auto failed = unreadable())
+            return failed;
+        return TCommandFileOutcome{2, Faulty(1, Text(9152) + QStringLiteral(" \"AKTION: \""))};
+    }
     s.AKTION = std::uint8_t(*action & 0xFF);
 
     PathFilter filter;
     if (const auto target = in.Value(u"ZIELVERZEICHNIS: "); target && !target->isEmpty())
         s.ZIELVERZEICHNIS = filter.Folder(AddTrailingBackslash(*target));
-    if (!in.Small(u"DATEILVK: ", s.DATEILVK) || !ReadActionSettings(in, s))
-        return;
+    if (!in.Small(u"DATEILVK: ", s.DATEILVK) || !ReadActionSettings(in, s)) {
+        if (const auto failed = unreadable())
+            return failed;
+        return TCommandFileOutcome{2, Faulty(in.LineNumber(), Text(9152) + QStringLiteral(" \"") + in.FailedKey + u'"')};
+    }
+    if (s.AKTION > 10)
+        return TCommandFileOutcome{2, Faulty(1, Text(9153) + u' ' + QString::number(s.AKTION))};
 
     HauptForm->AlteDateinamen.clear();
     HauptForm->ProtokollListBox.clear();
 
     // A list of paths is read as the action takes it.
     const std::optional<QByteArrayView> line = in.ReadBytes();
-    if (line && line->contains('*')) {
-        if (s.AKTION >= 1 && s.AKTION <= 3)
-            return; // the index actions need an explicit list of paths
-        if (s.AKTION < 4 || s.AKTION > 10)
-            return; // only the rename actions use the entries
+    if (s.AKTION == 0) {
+        UndoFromLog(filter); // the entries are not used
+    } else if (line && line->contains('*')) {
+        // The index actions need an explicit list of paths.
+        if (s.AKTION <= 3)
+            return TCommandFileOutcome{2, Faulty(in.LineNumber(), Text(9154))};
         CollectFilesRecursive(fs::decodeName(*line));
         EntrySource entries(std::exchange(HauptForm->AlteDateinamen, {}), filter);
         DispatchOn(entries, s.AKTION);
-        return;
-    }
-    if (s.AKTION == 0) {
-        UndoFromLog(filter);
     } else {
         EntrySource entries(in, filter, line);
         DispatchOn(entries, s.AKTION);
     }
+    return unreadable();
 }
 
 } // namespace
 
-void RunCommandFile()
+TCommandFileOutcome RunCommandFile()
 {
+    TFailedFiles failures;
+    RunningFailures = &failures;
+    const auto done = qScopeGuard([] { RunningFailures = nullptr; });
     try {
-        Run();
+        if (std::optional<TCommandFileOutcome> refused = Run())
+            return *refused;
+    } catch (const std::exception &e) {
+        return {2, CommandFileName + QStringLiteral(": ") + QString::fromLocal8Bit(e.what())};
     } catch (...) {
-        // A command-file run ends quietly whatever happens.
+        return {2, CommandFileName};
     }
+    if (failures.Count() == 0)
+        return {};
+    return {1, failures.MessageText().replace(u'\r', u'\n')};
 }
 
 std::optional<QByteArrayView> NextCommandEntry()
@@ -394,3 +453,8 @@ std::optional<QByteArrayView> NextCommandEntry()
     return RunningEntries ? RunningEntries->Next() : std::nullopt;
 }
 
+void CommandEntryFailed(QByteArrayView Path, int Error)
+{
+    if (RunningFailures)
+        RunningFailures->Add(fs::decodeName(Path), Error);
+}

@@ -13,6 +13,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <optional>
 
@@ -24,11 +25,13 @@ using RenameEntry::PartViews;
 // Carries out the batch: Rule(parts, i, Name) writes the new file name of entry i into
 // Name (handed over empty), or returns false to leave the entry out. DATEILVK 0
 // renames in the entry's folder, 1 moves and 2 copies into the target folder; a move
-// or copy never replaces a file. Only carried-out moves are logged (old path, new
-// path), copies only when LogCopies is set, each right after it succeeded. A new name
-// that is empty, "." or ".." leaves the entry as it is, and so does a pair to be logged
-// whose paths cannot be (CR or LF). The log is written in every case. The paths stay
-// bytes; only the name of each entry is decoded for the rule.
+// or copy never replaces a file. Moves are logged (old path, new path), copies only
+// when LogCopies is set, each pair before its change and taken out again when the
+// change fails. A new name that is empty, "." or ".." leaves the entry as it is; a pair
+// to be logged whose paths cannot be (CR or LF) is not carried out, nor is any entry
+// without a usable target folder, and both count as failed (CommandEntryFailed), as
+// does a failed move or copy. The log is written in every case. The paths stay bytes;
+// only the name of each entry is decoded for the rule.
 template<typename Rule>
 void CarryOutBatch(Rule rule, bool LogCopies = false)
 {
@@ -57,14 +60,28 @@ void CarryOutBatch(Rule rule, bool LogCopies = false)
             newPath.resize(0);
             newPath.append(inPlace ? entry.first(folderLength) : QByteArrayView(target));
             fs::appendEncodedName(newPath, newName);
-            if (logged && (!UndoLogWriter::CanLogBytes(oldPath) || !UndoLogWriter::CanLogBytes(newPath)))
+            if (logged && (!UndoLogWriter::CanLogBytes(oldPath) || !UndoLogWriter::CanLogBytes(newPath))) {
+                CommandEntryFailed(oldPath, EINVAL);
                 continue;
-            const bool done = s.DATEILVK == 2
-                ? bool(fs::copyFile(fs::decodeName(oldPath), fs::decodeName(newPath)))
-                : newPath == oldPath || mover.move(oldPath, newPath);
-            if (done && logged)
-                log.AppendEncoded(oldPath, newPath);
+            }
+            if (logged)
+                log.AppendEncoded(oldPath, newPath); // ahead of the change
+            if (newPath == oldPath)
+                continue; // nothing to change
+            const fs::Result done = s.DATEILVK == 2 ? fs::copyFile(fs::decodeName(oldPath), fs::decodeName(newPath))
+                                                    : mover.move(oldPath, newPath);
+            if (!done) {
+                if (logged)
+                    log.TakeBack();
+                CommandEntryFailed(oldPath, done.error);
+            }
         }
+    } else {
+        // Moves and copies without a target folder, and any other DATEILVK: nothing can
+        // be carried out.
+        const int cause = s.DATEILVK == 1 || s.DATEILVK == 2 ? ENOTDIR : EINVAL;
+        while (const std::optional<QByteArrayView> entry = NextCommandEntry())
+            CommandEntryFailed(*entry, cause);
     }
     log.Finish();
 }

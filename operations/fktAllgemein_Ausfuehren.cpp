@@ -10,6 +10,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathCodec.h"
 #include "platform/fs/PathNames.h"
+#include "platform/fs/PutBack.h"
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/MenuItem.h"
 #include "platform/toolkit/RadioGroup.h"
@@ -150,6 +151,8 @@ void UndoLogWriter::Append(const QString &OldPath, const QString &NewPath)
 {
     HauptForm->ProtokollListBox << OldPath << NewPath;
     ++pairs_;
+    lastListed_ = true;
+    lastStart_ = file_.size();
     if (!ok_)
         return;
     record_.resize(0); // keeps its capacity for the next pair
@@ -163,6 +166,8 @@ void UndoLogWriter::Append(const QString &OldPath, const QString &NewPath)
 void UndoLogWriter::AppendEncoded(QByteArrayView OldBytes, QByteArrayView NewBytes)
 {
     ++pairs_;
+    lastListed_ = false;
+    lastStart_ = file_.size();
     if (!ok_)
         return;
     // Copied in place: the record keeps its capacity from pair to pair.
@@ -171,6 +176,20 @@ void UndoLogWriter::AppendEncoded(QByteArrayView OldBytes, QByteArrayView NewByt
     out = std::copy_n("\r\n", 2, out);
     std::copy_n(NewBytes.data(), NewBytes.size(), out);
     Write();
+}
+
+void UndoLogWriter::TakeBack()
+{
+    if (lastStart_ < 0)
+        return;
+    --pairs_;
+    if (lastListed_) {
+        QStringList &lines = HauptForm->ProtokollListBox;
+        lines.resize(lines.size() - 2);
+    }
+    if (ok_)
+        ok_ = bool(file_.cutTo(lastStart_));
+    lastStart_ = -1;
 }
 
 void UndoLogWriter::WriteLines(qsizetype From)
@@ -207,7 +226,7 @@ QStringList UndoMoveLog(const QStringList &Lines, TFailedFiles &Failures)
     for (qsizetype j = Lines.size() / 2 * 2 - 2; j >= 0; j -= 2) {
         const QString &oldPath = Lines[j], &newPath = Lines[j + 1];
         if (oldPath.startsWith(u'/') && newPath.startsWith(u'/') && oldPath != newPath) {
-            if (const fs::Result back = fs::moveFile(newPath, oldPath); back)
+            if (const fs::Result back = fs::putBack(newPath, oldPath); back)
                 movedBack << newPath << oldPath;
             else
                 Failures.Add(newPath, back.error);
@@ -287,11 +306,10 @@ void ExecuteFileRename()
                         done = readyFolders.contains(folder) ? fs::Result{} : fs::createFolders(folder);
                         if (done) {
                             readyFolders.insert(folder);
-                            done = mode == 2 ? fs::copyFile(oldPath, newPath) : fs::moveFile(oldPath, newPath);
+                            done = mode == 2 ? fs::copyFile(oldPath, newPath)
+                                             : log.Carry(oldPath, newPath, [&] { return fs::moveFile(oldPath, newPath); });
                         }
                     }
-                    if (done && mode != 2)
-                        log.Append(oldPath, newPath);
                 }
                 if (!done)
                     failures.Add(oldPath, done.error);
@@ -345,10 +363,8 @@ void ExecuteFolderRename()
                     fs::Result done{EINVAL};
                     if (oldPath.size() > 1 && oldPath.startsWith(u'/') && UndoLogWriter::CanLog(oldPath)
                         && IsUsableTarget(newPath))
-                        done = fs::moveFile(oldPath, newPath);
-                    if (done)
-                        log.Append(oldPath, newPath);
-                    else
+                        done = log.Carry(oldPath, newPath, [&] { return fs::moveFile(oldPath, newPath); });
+                    if (!done)
                         failures.Add(oldPath, done.error);
                 } catch (const std::exception &e) {
                     failures.Add(oldPath, QString::fromLocal8Bit(e.what()));

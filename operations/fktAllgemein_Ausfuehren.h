@@ -30,10 +30,14 @@ void RefreshExplorerLists();
 // The undo log file: Arbeitsverzeichnis + Protokolldatei.
 QString UndoLogPath();
 
-// The undo log of a running batch, written as the batch goes: the constructor empties
-// the log file and HauptForm->ProtokollListBox; Append adds a carried-out pair to both
-// (fs::AppendFile); Finish flushes the file to the disk. After a crash the file holds
-// every pair carried out (the last one possibly missing), then possibly NUL bytes.
+// The undo log of a running batch, written ahead of the changes: the constructor
+// empties the log file and HauptForm->ProtokollListBox; Append adds a pair to both
+// before its change is made (fs::AppendFile: the bytes belong to the file once Append
+// returns, so a process killed during the change leaves the pair logged); TakeBack
+// takes the last pair out again when its change failed; Finish flushes the file to the
+// disk. A batch that ends holds exactly the pairs carried out; after a crash the file
+// holds those and possibly the one being carried out (the undo finds it not done and
+// leaves it), then possibly NUL bytes.
 class UndoLogWriter {
 public:
     UndoLogWriter();
@@ -48,12 +52,31 @@ public:
     // Adds the pair, given as the bytes of both paths (fs::encodeName), to the file
     // alone: for a batch whose list nothing reads (a command-file run ends with it).
     void AppendEncoded(QByteArrayView OldBytes, QByteArrayView NewBytes);
+    // Takes the pair appended last out of the file (and the list, where it went there).
+    void TakeBack();
+    // Logs the pair, then carries out Change (a callable returning fs::Result); takes
+    // the pair out again when the change fails. The change's result.
+    template<typename Change>
+    fs::Result Carry(const QString &OldPath, const QString &NewPath, Change &&change)
+    {
+        Append(OldPath, NewPath);
+        fs::Result done;
+        try {
+            done = change();
+        } catch (...) {
+            TakeBack();
+            throw;
+        }
+        if (!done)
+            TakeBack();
+        return done;
+    }
     // Writes the lines of ProtokollListBox from index From on to the log file (the
     // caller added them to the list): a batch whose groups are not pairs.
     void WriteLines(qsizetype From);
     // True when every pair reached the log file.
     bool Finish();
-    // True once a pair was appended: the batch carried something out to undo.
+    // True while a pair carried out stands in the log: the batch has something to undo.
     bool Logged() const { return pairs_ > 0; }
 
 private:
@@ -62,14 +85,16 @@ private:
     QByteArray record_; // the bytes of one pair, reused
     bool ok_ = false;
     qsizetype pairs_ = 0;
+    qsizetype lastStart_ = -1; // the file's length before the last pair; -1: none to take back
+    bool lastListed_ = false;  // the last pair went into ProtokollListBox too
 };
 
-// Moves each (old, new) pair of a file-move log back to its old path, from the last
-// complete pair to the first (a name the batch freed and gave to another file is free
-// again when its own file comes back). Pairs that are not two different absolute paths
-// are passed over; a failed move goes on with the others and is noted in Failures.
-// Returns the moves carried out, as pairs (the path the file had, the path it has
-// again), in their order.
+// Puts each (old, new) pair of a file-move log back as it finds it (fs::putBack), from
+// the last complete pair to the first (a name the batch freed and gave to another file
+// is free again when its own file comes back). Pairs that are not two different
+// absolute paths are passed over; a pair that cannot be put back goes on with the
+// others and is noted in Failures. Returns the pairs put back, as pairs (the path the
+// file had, the path it has again), in their order.
 QStringList UndoMoveLog(const QStringList &Lines, TFailedFiles &Failures);
 // Undo menu item and tool button after a batch: caption, item hint and button hint as
 // text ids (ButtonHintId 0 leaves the button's hint), enabled, Tag = undo kind (0 file

@@ -278,7 +278,6 @@ fs::Result ApplyFileAttributes(const QString &FileName, int Mode)
         wanted = CheckedAttributes(f.AttributeCheckBox01, f.AttributeCheckBox02, f.AttributeCheckBox03,
                                    f.AttributeCheckBox04);
     } else if (Mode == 2) {
-        f.ProtokollListBox << QString::number(GetFileAttributesA(FileName));
         SetFileAttributesA(FileName, 0);
         wanted = CheckedAttributes(f.AttrCheckBox1, f.AttrCheckBox2, f.AttrCheckBox3, f.AttrCheckBox4);
     } else {
@@ -321,8 +320,6 @@ fs::Result ApplyFileTimes(const QString &FileName, int Mode, const fs::FileTimes
     const int kind = f.AttrRadioGroup1->ItemIndex();
     if (Mode != 2 || kind < 1 || kind > 4)
         return {};
-    f.ProtokollListBox << UndoLogTimeText(Old.created) << UndoLogTimeText(Old.written)
-                       << UndoLogTimeText(Old.accessed);
     const std::array<TStampRow, 3> rows = f.AttributeTabRows();
     const TCheckBox *const *checks = f.AttrCheckBoxes.data();
     const std::optional<TDateTime> created = NewStamp(Old.created, rows[0], checks, kind);
@@ -375,22 +372,32 @@ void ChangeAttributesOfFiles()
                 failures.Add(path, EINVAL); // its lines would not read back in step
                 continue;
             }
+            // The file's group (path, old stamps, old attribute word) reaches the log
+            // before the file is changed.
             const qsizetype group = f.ProtokollListBox.size();
-            fs::Result done; // the first step that failed
-            bool wrote = false; // some step changed the file
-            if (kind == 0) {
-                f.ProtokollListBox << path;
-                done = ApplyFileAttributes(path, 2);
-                wrote = bool(done);
-            } else {
-                fs::FileTimes old;
+            fs::FileTimes old;
+            if (kind != 0) {
                 errno = 0;
                 if (!GetFileTimes(path, old.created, old.accessed, old.written)) {
                     failures.Add(path, TFailedFiles::FailedCallError()); // unknown old stamps: left out whole
                     continue;
                 }
-                f.ProtokollListBox << path;
-                const std::uint32_t remembered = GetFileAttributesA(path);
+            }
+            const std::uint32_t remembered = GetFileAttributesA(path);
+            f.ProtokollListBox << path;
+            if (kind != 0)
+                f.ProtokollListBox << UndoLogTimeText(old.created) << UndoLogTimeText(old.written)
+                                   << UndoLogTimeText(old.accessed);
+            if (kind == 0 || kind == 4)
+                f.ProtokollListBox << QString::number(remembered);
+            log.WriteLines(group);
+
+            fs::Result done; // the first step that failed
+            bool wrote = false; // some step changed the file
+            if (kind == 0) {
+                done = ApplyFileAttributes(path, 2);
+                wrote = bool(done);
+            } else {
                 SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL); // a read-only file takes new stamps
                 done = ApplyFileTimes(path, 2, old);
                 wrote = bool(done);
@@ -403,7 +410,6 @@ void ChangeAttributesOfFiles()
                         done = attributes;
                 }
             }
-            log.WriteLines(group);
             if (wrote)
                 ++changed;
             if (!done)

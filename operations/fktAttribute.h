@@ -34,14 +34,13 @@ void ShowFileAttributes(const QString &FileName);
 void ClearAttributePage();
 
 // Mode 1: the attributes of the attributes page's boxes. Mode 2: those of the attribute
-// tab, after the old attribute word is appended to ProtokollListBox and the word is
-// cleared. The errno of a failed write of the attributes.
+// tab, after the word is cleared (the batch logged the old word before). The errno of a
+// failed write of the attributes.
 fs::Result ApplyFileAttributes(const QString &FileName, int Mode);
 // Mode 1: the three stamps the attributes page shows, when they form dates that exist
 // and the item's stamps could be read; then AttrSpeedButton01 is disabled.
-// Mode 2: the batch's change of one file whose stamps Old the batch read: the three old
-// stamps are appended to ProtokollListBox (creation, last write, last access), then
-// every checked component of the change kind takes the tab's value; when one new stamp
+// Mode 2: the batch's change of one file whose stamps Old the batch read (and logged
+// before): every checked component of the change kind takes the tab's value; when one new stamp
 // cannot be formed the file keeps its stamps (EINVAL). The errno of a failed write of
 // the stamps in mode 2.
 fs::Result ApplyFileTimes(const QString &FileName, int Mode, const fs::FileTimes &Old = {});

@@ -239,9 +239,8 @@ void SearchDefectiveJpegs()
                 if (fs::createFolders(DefectFolder)) {
                     if (!move)
                         fs::copyFile(file, newPath);
-                    else if (UndoLogWriter::CanLog(file) && UndoLogWriter::CanLog(newPath)
-                             && fs::moveFile(file, newPath))
-                        log.Append(file, newPath);
+                    else if (UndoLogWriter::CanLog(file) && UndoLogWriter::CanLog(newPath))
+                        log.Carry(file, newPath, [&] { return fs::moveFile(file, newPath); });
                 }
                 ++counter;
             }

@@ -114,9 +114,11 @@ std::optional<QString> CleanedTarget(const QString &Target)
 
 enum class Outcome { Done, Failed, SameFile };
 
-// One pair carried out to Target: its folder made, a free name taken, then moved or
-// copied. Target becomes the path used; Error the errno of a failure.
-Outcome CarryOut(int Mode, const QString &Source, QString &Target, QSet<QString> &ReadyFolders, int &Error)
+// One pair carried out to Target: its folder made, a free name taken, then moved (the
+// pair logged ahead in Log) or copied. Target becomes the path used; Error the errno of
+// a failure.
+Outcome CarryOut(int Mode, const QString &Source, QString &Target, QSet<QString> &ReadyFolders, UndoLogWriter &Log,
+                 int &Error)
 {
     Error = EINVAL;
     if (!IsUsableTarget(Target))
@@ -133,7 +135,10 @@ Outcome CarryOut(int Mode, const QString &Source, QString &Target, QSet<QString>
     // would only change the letter case).
     if (Source.compare(Target, Qt::CaseInsensitive) == 0 && fs::sameEntry(Source, Target))
         return Outcome::SameFile;
-    const auto carry = [&] { return Mode == 0 ? fs::moveFile(Source, Target) : fs::copyFile(Source, Target); };
+    const auto carry = [&] {
+        return Mode == 0 ? Log.Carry(Source, Target, [&] { return fs::moveFile(Source, Target); })
+                         : fs::copyFile(Source, Target);
+    };
     fs::Result done = carry();
     if (done.error == EEXIST) { // taken: the same file under another name, or a free name
         if (fs::sameEntry(Source, Target))
@@ -313,18 +318,16 @@ void ExecuteSort(int Mode)
                 }
                 QString target = newNames[i];
                 int error = 0;
-                Outcome outcome = CarryOut(Mode, source, target, readyFolders, error);
+                Outcome outcome = CarryOut(Mode, source, target, readyFolders, log, error);
                 if (outcome == Outcome::Failed) {
                     if (const auto cleaned = CleanedTarget(newNames[i])) {
                         target = *cleaned;
-                        outcome = CarryOut(Mode, source, target, readyFolders, error);
+                        outcome = CarryOut(Mode, source, target, readyFolders, log, error);
                     }
                 }
                 newNames[i] = target;
                 if (outcome == Outcome::Failed)
                     failures.Add(source, error);
-                if (outcome == Outcome::Done && Mode == 0)
-                    log.Append(source, target);
             } catch (const std::exception &e) {
                 failures.Add(source, QString::fromLocal8Bit(e.what()));
             }

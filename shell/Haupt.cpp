@@ -10,6 +10,7 @@
 #include "platform/Environment.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathNames.h"
+#include "platform/fs/PathCodec.h"
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/Edits.h"
 #include "platform/toolkit/ShellViews.h"
@@ -39,6 +40,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdio>
 
 THauptForm *HauptForm = nullptr;
 
@@ -243,8 +245,12 @@ void THauptForm::FormCreate()
     ReadSettings();
     if (!CommandFileName.isEmpty()) {
         // A command-file run needs nothing of the steps below; its window has no pages.
-        RunCommandFile();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        // The exit status tells how the run went; a report goes to standard error.
+        const TCommandFileOutcome outcome = RunCommandFile();
+        if (!outcome.Report.isEmpty())
+            std::fprintf(stderr, "%s\n", fs::encodeName(outcome.Report).constData());
+        QMetaObject::invokeMethod(
+            qApp, [status = outcome.Status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
         return;
     }
     ArrangeDateTimeFields();

@@ -188,7 +188,34 @@ Result AppendFile::write(QByteArrayView bytes)
         }
         data += written;
         left -= written;
+        written_ += written;
     }
+    return {};
+}
+
+Result AppendFile::cutTo(qsizetype length)
+{
+    if (fd_ < 0)
+        return {error_ ? error_ : EBADF};
+    if (length < 0 || length > written_)
+        return {EINVAL};
+    if (length == written_)
+        return {};
+    if (mapping_) {
+        if (length < mapStart_) { // reaching back before the mapping: map from there
+            const qsizetype end = written_;
+            written_ = length;
+            if (!mapFor(end - length)) {
+                written_ = end;
+                return {errno ? errno : EIO};
+            }
+            written_ = end;
+        }
+        std::memset(map_ + (length - mapStart_), 0, size_t(written_ - length));
+    } else if (::ftruncate(fd_, off_t(length)) != 0) {
+        return {errno};
+    }
+    written_ = length;
     return {};
 }
 

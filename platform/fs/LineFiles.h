@@ -45,10 +45,11 @@ private:
 // A file written from the start and then grown by appending: open() creates it or
 // empties it, append() adds its bytes, close() cuts the file to them and flushes it to
 // the disk. The bytes are copied into a shared mapping of the file, grown chunk by
-// chunk with its blocks reserved, so an append is a copy and no system call; when the
-// process dies, the kernel keeps what was copied, and the file then ends in NUL bytes
-// (read it with LineReader's endAtNul). Where the file cannot be mapped, each append
-// is one write.
+// chunk with its blocks reserved, so an append is a copy and no system call. The
+// mapping is the kernel's page cache of the file: once append() returns, its bytes
+// belong to the file, and a process killed right after leaves them there (the file
+// then ends in NUL bytes; read it with LineReader's endAtNul). Where the file cannot be
+// mapped, each append is one write.
 class AppendFile {
 public:
     AppendFile() = default;
@@ -59,6 +60,11 @@ public:
     Result open(const QString &path);
     bool isOpen() const { return fd_ >= 0; }
     Result append(QByteArrayView bytes);
+    // The bytes appended so far.
+    qsizetype size() const { return written_; }
+    // Takes the bytes from `length` on out again (length <= size()): they read as NUL
+    // bytes, or are cut off where the file is written without a mapping.
+    Result cutTo(qsizetype length);
     // Flushes to the disk and closes; reports the first error of the file's life.
     Result close();
 

@@ -439,7 +439,7 @@ TEST_F(LanguageDialogRun, CommandFileRunShowsNoDialog)
     StartProgram({"/R:" + commandFile});
     ASSERT_TRUE(program_.waitForFinished(60000)) << "the command-file run did not end";
     EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program_.exitCode(), 0) << program_.readAllStandardError().toStdString();
+    EXPECT_EQ(program_.exitCode(), 2) << "an empty command file cannot be run";
     EXPECT_TRUE(ShownBoxes().isEmpty());
     EXPECT_EQ(StoreBytes(), settings_);
 }

@@ -56,7 +56,9 @@ const IdRange IdsOfTheTable[] = {
     // the own date and time of the date/time rule, the start value of the number rules
     {9120, 9122},
     // the report of the files a batch could not change
-    {9130, 9134}};
+    {9130, 9134},
+    // a command file that cannot be read or run
+    {9150, 9154}};
 
 // Empty in every language: hints without a text, and the empty first item 302.
 const std::set<int> EmptyInAllLanguages = {
@@ -200,8 +202,8 @@ TEST(TextTableFiles, EveryLineIsAnIdTabAndOneFilledLineOfWindows1252Text)
 
 TEST(TextTableFiles, EachFileHoldsExactlyTheFilledIds)
 {
-    EXPECT_EQ(AllIds().size(), 609u);
-    const size_t filledCount[5] = {569, 568, 570, 570, 568};
+    EXPECT_EQ(AllIds().size(), 614u);
+    const size_t filledCount[5] = {574, 573, 575, 575, 573};
     for (int k = 0; k < 5; ++k) {
         const std::set<int> filled = FilledIds(Language(k));
         EXPECT_EQ(filled.size(), filledCount[k]) << Languages[k];

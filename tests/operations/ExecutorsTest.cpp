@@ -14,6 +14,7 @@
 #include "platform/toolkit/RadioGroup.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Globals.h"
+#include "support/FolderNames.h"
 #include "support/UndoLogFolder.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedModals.h"
@@ -26,8 +27,10 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -473,6 +476,73 @@ TEST_F(Executors, UndoEndsAtTheNulPaddingOfAKilledBatch)
     RunUndo();
     EXPECT_EQ(Content(Files + "b"), "B");
     EXPECT_EQ(Content(Files + "C"), "C"); // cut off by the padding: not a path
+}
+
+// Each pair reaches the log file before its change runs; a pair whose change fails is
+// taken out of the file and the list again, so the finished log holds what was done.
+TEST_F(Executors, LogWriterWritesEachPairAheadOfItsChange)
+{
+    auto logged = [this] {
+        QByteArray bytes = Log();
+        bytes.truncate(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
+        return bytes;
+    };
+    const QByteArray first = (Files + "a\r\n" + Files + "b\r\n").toUtf8();
+    const QByteArray second = (Files + "c\r\n" + Files + "d\r\n").toUtf8();
+    UndoLogWriter log;
+    QByteArray seen;
+    EXPECT_TRUE(log.Carry(Files + "a", Files + "b", [&] { seen = logged(); return fs::Result{}; }));
+    EXPECT_EQ(seen, first);
+    EXPECT_FALSE(log.Carry(Files + "c", Files + "d", [&] { seen = logged(); return fs::Result{EEXIST}; }));
+    EXPECT_EQ(seen, first + second);
+    EXPECT_EQ(logged(), first);
+    EXPECT_THROW(log.Carry(Files + "e", Files + "f", [&]() -> fs::Result { throw std::runtime_error("x"); }),
+                 std::runtime_error);
+    EXPECT_EQ(logged(), first);
+    EXPECT_EQ(form_->ProtokollListBox, QStringList({Files + "a", Files + "b"}));
+    EXPECT_TRUE(log.Logged());
+    EXPECT_TRUE(log.Finish());
+    EXPECT_EQ(Log(), first);
+}
+
+// The undo takes each pair as it finds it: what a batch stopped at any moment can
+// leave, and what it cannot put back without touching another entry.
+TEST_F(Executors, UndoTakesEachPairAsItFindsIt)
+{
+    MakeFile(Files + "moved-new", "M");                        // moved: back
+    MakeFile(Files + "never-old", "N");                        // never moved: left
+    MakeFile(Files + "linked-old", "L");                       // stopped between link and unlink
+    ASSERT_EQ(::link(fs::encodeName(Files + "linked-old").constData(),
+                     fs::encodeName(Files + "linked-new").constData()), 0);
+    ASSERT_TRUE(fs::createFolders(Files + "claimed-old"));    // folder move stopped after claiming
+    MakeFile(Files + "claimed-old/inside", "I");
+    ASSERT_TRUE(fs::createFolders(Files + "claimed-new"));
+    MakeFile(Files + "taken-old", "O");                        // two different files: both kept
+    MakeFile(Files + "taken-new", "T");
+    MakeFile(Files + "song.mp3", "S");                          // two links, names apart only in case
+    ASSERT_EQ(::link(fs::encodeName(Files + "song.mp3").constData(), fs::encodeName(Files + "SONG.MP3").constData()), 0);
+    QByteArray log = fs::encodeName(Files + "song.mp3\r\n" + Files + "SONG.MP3\r\n");
+    for (const char *name : {"moved", "never", "linked", "claimed", "taken", "gone"})
+        log += fs::encodeName(Files + name + "-old\r\n" + Files + name + "-new\r\n");
+    ASSERT_TRUE(fs::writeFileAtomic(LogPath, log));
+    SetUndoMenuState(801, 806, 801, true, 0);
+    modals_.answer(mrOk);
+    RunUndo();
+
+    EXPECT_EQ(Content(Files + "moved-old"), "M");
+    EXPECT_EQ(Content(Files + "never-old"), "N");
+    EXPECT_EQ(Content(Files + "linked-old"), "L");
+    EXPECT_EQ(Content(Files + "claimed-old/inside"), "I");
+    EXPECT_EQ(Content(Files + "taken-old"), "O");
+    EXPECT_EQ(Content(Files + "taken-new"), "T");
+    EXPECT_EQ(Content(Files + "song.mp3"), "S");
+    EXPECT_EQ(SortedNames(Files), QStringList({"claimed-old", "linked-old", "moved-old", "never-old", "song.mp3",
+                                               "taken-new", "taken-old"}));
+    struct stat info{};
+    ASSERT_EQ(::stat(fs::encodeName(Files + "linked-old").constData(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+    EXPECT_EQ(modals_.shown().back().text, LoadLangString(9130) + "2\r" + LoadLangString(9134) + "\r    " + Files
+                                               + "gone-new\r" + LoadLangString(9132) + "\r    " + Files + "taken-new");
 }
 
 TEST_F(Executors, UndoReadsTheLogTheBatchWrote)

@@ -3,6 +3,7 @@
 
 #include "operations/RemoteControl.h"
 
+#include "localisation/fktSprache.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathCodec.h"
 #include "shell/Haupt.h"
@@ -54,8 +55,9 @@ protected:
         CommandFileName = dir_.path() + "/command.txt";
         fs::removeFile(CommandFileName);
         ASSERT_TRUE(fs::writeFileAtomic(CommandFileName, content));
-        RunCommandFile();
+        Last = RunCommandFile();
     }
+    TCommandFileOutcome Last; // of the last run
     // A command file: the three head lines, the action's settings lines (LF
     // separated) and one path line per name in Files.
     QByteArray Command(int action, const QByteArray &settings, const QStringList &names,
@@ -453,6 +455,7 @@ TEST_F(RemoteControlTest, MovesAndCopiesNeverReplace)
     EXPECT_EQ(Names(Target), QStringList({"n1.txt", "n2.txt"}));
     EXPECT_EQ(fs::readFile(Target + "n2.txt"), "kept");
     EXPECT_EQ(Log(), Pairs({Files + "a.txt", Target + "n1.txt"})) << "a refused move is not logged";
+    EXPECT_EQ(Last.Status, 1);
 
     fs::removeFile(Target + "n1.txt");
     Run(Command(1, renumber, {"b.txt"}, 2, Target));
@@ -465,6 +468,7 @@ TEST_F(RemoteControlTest, MovesAndCopiesNeverReplace)
     MakeFile(Target + "n1.txt", "kept too");
     Run(Command(1, renumber, {"b.txt"}, 2, Target));
     EXPECT_EQ(fs::readFile(Target + "n1.txt"), "kept too") << "an existing copy target is kept";
+    EXPECT_EQ(Last.Status, 1);
 
     Run(Command(4, "ZKALT: b\nZKNEU: c", {"b.txt"}, 2, Target));
     EXPECT_EQ(Names(Target), QStringList({"c.txt", "n1.txt", "n2.txt"}));
@@ -487,6 +491,7 @@ TEST_F(RemoteControlTest, NoUsableTargetTouchesNoFile)
         EXPECT_EQ(Names(Files), QStringList({"a.txt"}));
         EXPECT_TRUE(Names(Target).isEmpty());
         EXPECT_EQ(Log(), "");
+        EXPECT_EQ(Last.Status, 1) << "the entry could not be changed";
     }
 }
 
@@ -518,6 +523,56 @@ TEST_F(RemoteControlTest, UndoRestoresOnceAndLeavesTheLog)
     EXPECT_EQ(Names(Files), QStringList({"U01.jpg", "a.jpg", "b.jpg"}));
     EXPECT_EQ(fs::readFile(Files + "a.jpg"), "a.jpg");
     EXPECT_EQ(fs::readFile(Files + "U01.jpg"), "new");
+    EXPECT_EQ(Last.Status, 1) << "the pair whose new name another file took";
+}
+
+// ---- Outcome ----
+
+// A run that changed everything ends with status 0 and no report; one whose entries
+// could not all be changed with status 1 and the report of the window's box.
+TEST_F(RemoteControlTest, FailedEntriesGiveStatusOneAndTheReport)
+{
+    MakeFiles({"a.txt", "b.txt", "b.jpg"});
+    Run(Command(9, "ENDUNGALT: .txt\nENDUNGNEU: .jpg\nBEIALLEN: FALSE", {"a.txt", "b.txt"}));
+    EXPECT_EQ(Names(Files), QStringList({"a.jpg", "b.jpg", "b.txt"}));
+    EXPECT_EQ(Last.Status, 1);
+    EXPECT_EQ(Last.Report, LoadLangString(9130) + "1\n" + LoadLangString(9132) + "\n    " + Files + "b.txt");
+
+    Run(Command(9, "ENDUNGALT: .jpg\nENDUNGNEU: .png\nBEIALLEN: FALSE", {"a.jpg"}));
+    EXPECT_EQ(Last.Status, 0);
+    EXPECT_EQ(Last.Report, "");
+}
+
+// A command file that cannot be read or run ends with status 2 and one line naming it
+// and the reason, before any entry is touched.
+TEST_F(RemoteControlTest, UnreadableOrFaultyCommandFileGivesStatusTwo)
+{
+    MakeFiles({"a.txt"});
+    const QString faulty = LoadLangString(9151) + ' ', number = LoadLangString(9152) + ' ';
+    const struct { const char *name; QByteArray content; QString reason; } cases[] = {
+        {"no AKTION key", "AKTION:7\r\n", faulty + "1: " + number + "\"AKTION: \""},
+        {"empty file", "", faulty + "1: " + number + "\"AKTION: \""},
+        {"action no number", "AKTION: sieben\r\n", faulty + "1: " + number + "\"AKTION: \""},
+        {"setting no number", Command(1, "STAMMNAME: n\nSTANZ: zwei\nSTWERT: 1\nDEND: 0\nENDE: TRUE", {"a.txt"}),
+         faulty + "5: " + number + "\"STANZ: \""},
+        {"unknown action", Command(11, "", {"a.txt"}), faulty + "1: " + LoadLangString(9153) + " 11"},
+        {"mask with an index action",
+         Command(1, "STAMMNAME: n\nSTANZ: 1\nSTWERT: 1\nDEND: 0\nENDE: TRUE", {"*.txt"}),
+         faulty + "9: " + LoadLangString(9154)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(c.content);
+        EXPECT_EQ(Last.Status, 2);
+        EXPECT_EQ(Last.Report, CommandFileName + ": " + c.reason);
+        EXPECT_EQ(Names(Files), QStringList({"a.txt"}));
+        EXPECT_EQ(Log(), OldLog);
+    }
+
+    CommandFileName = Files + "missing.txt";
+    const TCommandFileOutcome missing = RunCommandFile();
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Report, CommandFileName + ": " + LoadLangString(9150) + ' ' + LoadLangString(9134));
 }
 
 TEST_F(RemoteControlTest, UndoRestoresANameTheBatchFreedAndGaveAway)

@@ -1,6 +1,7 @@
 // End to end: the real program started with /R:<command file>, without a display, on
 // files in a temporary folder; the files on disk and the undo log bytes afterwards.
 
+#include "localisation/fktSprache.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathCodec.h"
 #include "platform/registry/TRegistry.h"
@@ -9,12 +10,14 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,18 +40,26 @@ protected:
         LogPath = Work + "Protokoll.txt";
     }
 
-    // Starts the program on the command file, as a desktop-less machine would.
-    void Run(const QByteArray &command, const QString &switchText = QStringLiteral("/R:"))
+    // Starts the program on the command file, as a desktop-less machine would, and
+    // expects its exit status; what it wrote to standard error goes to Errors (nothing
+    // after a run that changed everything).
+    void Run(const QByteArray &command, const QString &switchText = QStringLiteral("/R:"), int status = 0)
     {
-        const QString file = dir_.path() + "/command.txt";
-        fs::removeFile(file);
-        ASSERT_TRUE(fs::writeFileAtomic(file, command));
+        CommandFile = dir_.path() + "/command.txt";
+        fs::removeFile(CommandFile);
+        ASSERT_TRUE(fs::writeFileAtomic(CommandFile, command));
         QProcess program;
-        StartWithoutDisplay(program, switchText + file);
+        StartWithoutDisplay(program, switchText + CommandFile);
         ASSERT_TRUE(program.waitForFinished(60000)) << "the command-file run did not end";
+        Errors = program.readAllStandardError();
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitCode(), status) << Errors.toStdString();
+        if (status == 0) {
+            EXPECT_EQ(Errors, "");
+        }
     }
+    QByteArray Errors; // of the last run
+    QString CommandFile;
 
     QByteArray Command(const QByteArray &head, const QByteArray &settings, const QStringList &names) const
     {
@@ -104,7 +115,7 @@ TEST_F(CommandFileRunTest, RenumberThenUndoTwice)
 TEST_F(CommandFileRunTest, KeysAndTheSwitchInAnyLetterCase)
 {
     MakeFiles(Files, {"a.txt"});
-    Run(Command("AKTION:7\n" + InPlace, "OPTION1: 2\nOPTION2: 2", {"a.txt"}));
+    Run(Command("AKTION:7\n" + InPlace, "OPTION1: 2\nOPTION2: 2", {"a.txt"}), QStringLiteral("/R:"), 2);
     EXPECT_EQ(Names(Files), QStringList({"a.txt"}));
     EXPECT_EQ(Log(), "<no log>") << "a first line without its blank ends the run at once";
 
@@ -120,7 +131,8 @@ TEST_F(CommandFileRunTest, MaskLineForTheActionsThatAcceptOne)
     MakeFiles(Files, {"a_1.jpg", "b_2.png", "sub/c_3.jpg"});
 
     Run(Command("AKTION: 1\n" + InPlace, "STAMMNAME: x\nSTANZ: 1\nSTWERT: 1\nDEND: 0\nENDE: TRUE",
-                {"*.jpg"}));
+                {"*.jpg"}),
+        QStringLiteral("/R:"), 2);
     EXPECT_EQ(Names(Files), QStringList({"a_1.jpg", "b_2.png", "sub"}));
     EXPECT_EQ(Log(), "<no log>") << "the index actions refuse a mask line";
 
@@ -133,7 +145,8 @@ TEST_F(CommandFileRunTest, MaskLineForTheActionsThatAcceptOne)
 TEST_F(CommandFileRunTest, ShortenCollisionKeepsBothFiles)
 {
     MakeFiles(Files, {"1abc.txt", "2abc.txt"});
-    Run(Command("AKTION: 8\n" + InPlace, "ANZZEICHEN: 1\nANFANG: TRUE\nKUERZEN: 0", {"1abc.txt", "2abc.txt"}));
+    Run(Command("AKTION: 8\n" + InPlace, "ANZZEICHEN: 1\nANFANG: TRUE\nKUERZEN: 0", {"1abc.txt", "2abc.txt"}),
+        QStringLiteral("/R:"), 1);
     EXPECT_EQ(Names(Files), QStringList({"2abc.txt", "abc.txt"}));
     EXPECT_EQ(fs::readFile(Files + "abc.txt"), "1abc.txt");
     EXPECT_EQ(fs::readFile(Files + "2abc.txt"), "2abc.txt");
@@ -151,6 +164,7 @@ TEST_F(CommandFileRunTest, EveryAction)
         QStringList after;       // in Files, sorted
         QStringList afterTarget; // in Target, sorted
         QStringList logged;      // old and new names (in Files unless they begin with "/")
+        int status = 0;
     } cases[] = {
         {"2 letter index", "AKTION: 2\n" + InPlace, "STAMMNAME: Bild\nSTANZ: 2\nSTWERT: ay\nDEND: 0\nENDE: TRUE",
          {"x.jpg", "y.jpg"}, {"Bilday.jpg", "Bildaz.jpg"}, {}, {"x.jpg", "Bilday.jpg", "y.jpg", "Bildaz.jpg"}},
@@ -176,7 +190,7 @@ TEST_F(CommandFileRunTest, EveryAction)
         {"1 copied into the target", "AKTION: 1\nZIELVERZEICHNIS: " + target.toUtf8() + "\nDATEILVK: 2",
          "STAMMNAME: n\nSTANZ: 1\nSTWERT: 1\nDEND: 0\nENDE: TRUE", {"a.txt"}, {"a.txt"}, {"n1.txt"}, {}},
         {"1 without target touches nothing", "AKTION: 1\nZIELVERZEICHNIS: \nDATEILVK: 1",
-         "STAMMNAME: n\nSTANZ: 1\nSTWERT: 1\nDEND: 0\nENDE: TRUE", {"a.txt"}, {"a.txt"}, {}, {}},
+         "STAMMNAME: n\nSTANZ: 1\nSTWERT: 1\nDEND: 0\nENDE: TRUE", {"a.txt"}, {"a.txt"}, {}, {}, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +199,7 @@ TEST_F(CommandFileRunTest, EveryAction)
                 fs::removeFile(folder + name);
         }
         MakeFiles(Files, c.before);
-        Run(Command(c.head, c.settings, c.before));
+        Run(Command(c.head, c.settings, c.before), QStringLiteral("/R:"), c.status);
         EXPECT_EQ(Names(Files), c.after);
         EXPECT_EQ(Names(Target), c.afterTarget);
         QStringList logged;
@@ -195,13 +209,47 @@ TEST_F(CommandFileRunTest, EveryAction)
     }
 }
 
-// The undo log is written as the batch goes: after a kill -9 in the middle of a large
-// batch it holds the pairs carried out (the last one possibly missing), and action 0
-// restores exactly those files and touches no other.
+// The exit status tells how a run went, and standard error says it in the chosen
+// language: 1 and the report of the failed entries, 2 and one line for a command file
+// that cannot be run.
+TEST_F(CommandFileRunTest, ExitStatusAndReportInGermanAndEnglish)
+{
+    const auto restore = qScopeGuard([] { Sprache = 0; });
+    for (const int language : {0, 10000}) {
+        SCOPED_TRACE(language);
+        {
+            TRegistry reg; // stored when it closes
+            ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Wexmoor\\CorvexPro\\V1.50"), true));
+            reg.WriteInteger(QStringLiteral("Sprache"), language);
+        }
+        Sprache = language; // the texts the program answers with
+        for (const QString &name : Names(Files))
+            fs::removeFile(Files + name);
+        MakeFiles(Files, {"a.txt", "b.txt", "b.jpg"});
+
+        Run(Command("AKTION: 9\n" + InPlace, "ENDUNGALT: .txt\nENDUNGNEU: .jpg\nBEIALLEN: FALSE", {"a.txt", "b.txt"}),
+            QStringLiteral("/R:"), 1);
+        EXPECT_EQ(QString::fromUtf8(Errors), LoadLangString(9130) + "1\n" + LoadLangString(9132) + "\n    " + Files
+                                                 + "b.txt\n");
+        EXPECT_EQ(Names(Files), QStringList({"a.jpg", "b.jpg", "b.txt"}));
+
+        Run("AKTION: 9\r\nZIELVERZEICHNIS: \r\nDATEILVK: 0\r\nENDUNGALT: .txt\r\nENDUNGNEU: .png\r\nBEIALLEN: x\r\n"
+            + (Files + "b.txt").toUtf8() + "\r\n");
+        EXPECT_EQ(Names(Files), QStringList({"a.jpg", "b.jpg", "b.png"}));
+
+        Run("AKTION: sieben\r\n", QStringLiteral("/R:"), 2);
+        EXPECT_EQ(QString::fromUtf8(Errors), CommandFile + ": " + LoadLangString(9151) + " 1: " + LoadLangString(9152)
+                                                 + " \"AKTION: \"\n");
+    }
+}
+
+// The undo log is written ahead of the changes: the real program killed with SIGKILL in
+// the middle of a large batch (at a moment found by watching the folder), then action 0
+// puts every file back under its old name, and no other name is left.
 TEST_F(CommandFileRunTest, KilledBatchIsUndoneFromItsLog)
 {
-    // Large enough that the program is still renaming when the test sees a twentieth
-    // of the batch logged, small enough to take seconds on a loaded machine.
+    // Large enough that the program is still renaming when the test sees its file in
+    // the middle renamed, small enough to take seconds on a loaded machine.
     constexpr int Count = 20000;
     auto name = [](const char *prefix, int i) { return prefix + QString::number(i).rightJustified(6, u'0') + ".jpg"; };
     QByteArray command = "AKTION: 1\r\nZIELVERZEICHNIS: \r\nDATEILVK: 0\r\nSTAMMNAME: P_\r\nSTANZ: 6\r\n"
@@ -217,40 +265,21 @@ TEST_F(CommandFileRunTest, KilledBatchIsUndoneFromItsLog)
     const QString file = Work + "command.txt";
     ASSERT_TRUE(fs::writeFileAtomic(file, command));
 
-    // The complete lines of the log: it may end in NUL bytes, possibly behind a pair
-    // still being copied.
-    auto loggedLines = [this] {
-        QByteArray bytes = fs::readFile(LogPath).value_or("");
-        bytes.truncate(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
-        bytes.truncate(bytes.lastIndexOf('\n') + 1);
-        return bytes;
-    };
     QProcess program;
     StartWithoutDisplay(program, "/R:" + file);
-    // Kill it once a twentieth of the batch is logged, long before it ends.
-    while (program.state() != QProcess::NotRunning && loggedLines().count('\n') < Count / 10)
-        program.waitForFinished(5);
+    const QByteArray watched = fs::encodeName(Files + name("P_", Count / 2));
+    struct stat info{};
+    while (program.state() != QProcess::NotRunning && ::lstat(watched.constData(), &info) != 0)
+        program.waitForFinished(1);
     ASSERT_NE(program.state(), QProcess::NotRunning) << "the batch ended before it could be killed";
     ::kill(pid_t(program.processId()), SIGKILL);
     ASSERT_TRUE(program.waitForFinished(10000));
-
-    const QStringList log = QString::fromUtf8(loggedLines()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(log.size() % 2, 0);
-    const int pairs = int(log.size() / 2);
-    ASSERT_GT(pairs, 0);
-    ASSERT_LT(pairs, Count);
-    for (int i = 0; i < pairs; ++i) {
-        ASSERT_EQ(log[2 * i], Files + name("f", i));
-        ASSERT_EQ(log[2 * i + 1], Files + name("P_", i));
-    }
-    // Renamed: the logged files and at most the one after them.
-    const bool lastUnlogged = fs::exists(Files + name("P_", pairs));
+    ASSERT_FALSE(fs::exists(Files + name("P_", Count - 1))) << "the batch ended before it could be killed";
 
     Run("AKTION: 0\r\nZIELVERZEICHNIS: \r\nDATEILVK: 0\r\n");
     QStringList expected;
     for (int i = 0; i < Count; ++i)
-        expected << (lastUnlogged && i == pairs ? name("P_", i) : name("f", i));
-    expected.sort();
+        expected << name("f", i);
     EXPECT_EQ(Names(Files), expected);
 }
 
