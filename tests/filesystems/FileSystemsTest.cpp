@@ -343,6 +343,9 @@ TEST_P(OnEachFileSystem, UndoOfAFileLeftUnderBothNames)
     ExpectFiles(Files, {{"a.text", "a"}, {"b.text", "b"}, {"c.text", "c"}});
     if (::link(fs::encodeName(Files + "b.text").constData(), fs::encodeName(Files + "b.txt").constData()) != 0)
         GTEST_SKIP() << "no hard links on " << MountedFileSystem::name(GetParam()).toStdString();
+    if (!fs::twoLinksOfOneFile(Files + "b.text", Files + "b.txt"))
+        GTEST_SKIP() << "a hard link on " << MountedFileSystem::name(GetParam()).toStdString()
+                     << " shows an inode of its own, so the program takes such a link back at once";
     RunProgram(Command("AKTION: 0\nZIELVERZEICHNIS: \nDATEILVK: 0"));
     ExpectFiles(Files, before);
 }
