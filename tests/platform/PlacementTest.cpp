@@ -5,11 +5,11 @@
 #include "platform/fs/FileSystem.h"
 
 #include "FileSystemFixture.h"
+#include "support/MountedFileSystem.h"
 
 #include "platform/fs/Attributes.h"
 #include "platform/fs/PathCodec.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -220,45 +220,16 @@ class ExfatTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(work_.isValid());
-        if (geteuid() != 0 || access("/dev/fuse", R_OK | W_OK) != 0 || access("/dev/loop-control", R_OK | W_OK) != 0)
-            GTEST_SKIP() << "exFAT through FUSE needs root, /dev/fuse and loop devices";
-        const QString image = work_.filePath("exfat.img");
-        mount_ = work_.filePath("mnt").toUtf8();
-        if (!run("truncate", {"-s", "16M", image}) || !run("mkfs.exfat", {image}) || mkdir(mount_.constData(), 0755) != 0)
-            GTEST_SKIP() << "cannot make an exFAT image (exfatprogs)";
-        if (!run("losetup", {"-f", "--show", image}, &loop_))
-            GTEST_SKIP() << "no free loop device";
-        if (!run("mount.exfat-fuse", {loop_, QString::fromUtf8(mount_)}))
-            GTEST_SKIP() << "cannot mount exFAT through FUSE (exfat-fuse)";
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_)
-            run("umount", {QString::fromUtf8(mount_)});
-        if (!loop_.isEmpty())
-            run("losetup", {"-d", loop_});
-    }
-
-    bool run(const QString &program, const QStringList &arguments, QString *output = nullptr)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return false;
-        if (output)
-            *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-        return true;
+        if (exfat_.root().isEmpty())
+            GTEST_SKIP() << exfat_.reason().toStdString();
+        mount_ = fs::encodeName(exfat_.root().chopped(1));
     }
 
     QByteArray raw(const QByteArray &name) const { return mount_ + '/' + name; }
     QString path(const QByteArray &name) const { return fs::decodeName(raw(name)); }
 
-    QTemporaryDir work_;
+    MountedFileSystem exfat_{FileSystemKind::ExFat};
     QByteArray mount_;
-    QString loop_;
-    bool mounted_ = false;
 };
 
 TEST_F(ExfatTest, CaseOnlyRenameOfAnEntryWhoseSpellingsHaveTheirOwnInodes)
