@@ -274,11 +274,12 @@ void UndoFromLog(PathFilter &filter)
     if (!lines)
         return;
     QByteArray oldPath, newPath; // reused
+    fs::FolderMover mover;
     for (qsizetype j = lines->size() / 2 * 2 - 2; j >= 0; j -= 2) {
         // Both absolute once they pass; a pair of one path twice has nothing to undo.
         if (filter.Encoded(lines->at(j), oldPath) && filter.Encoded(lines->at(j + 1), newPath)
             && oldPath != newPath) {
-            if (const fs::Result back = fs::putBackEncoded(newPath, oldPath); !back)
+            if (const fs::Result back = fs::putBackEncoded(newPath, oldPath, &mover); !back)
                 CommandEntryFailed(newPath, back.error);
         }
     }

@@ -22,7 +22,8 @@ namespace fs {
 // - both there otherwise: nothing is touched (EEXIST); neither there: ENOENT.
 // Success means the entry is under `original`.
 Result putBack(const QString &current, const QString &original);
-// The same for paths given as their bytes (encodeName) without a trailing "/".
-Result putBackEncoded(const QByteArray &current, const QByteArray &original);
+// The same for paths given as their bytes (encodeName) without a trailing "/"; the move
+// goes through `mover` where one is given (a batch that comes folder by folder).
+Result putBackEncoded(const QByteArray &current, const QByteArray &original, FolderMover *mover = nullptr);
 
 } // namespace fs

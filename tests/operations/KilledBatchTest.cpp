@@ -1,7 +1,8 @@
 // Batches killed with SIGKILL in a forked child at a moment found by watching the folder,
 // then undone from their log in the test process: every file is back under its old
 // name with its bytes, and no other name is left, whatever the moment; on the test's
-// own disk and on a file system without RENAME_NOREPLACE and hard links.
+// own disk, on a file system without RENAME_NOREPLACE and hard links, and on real exFAT
+// through FUSE where it can be mounted.
 
 #include "operations/RemoteControl.h"
 #include "operations/fktAllgemein.h"
@@ -13,6 +14,7 @@
 #include "platform/toolkit/RadioGroup.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Globals.h"
+#include "support/ExfatImage.h"
 #include "support/FolderNames.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedModals.h"
@@ -28,35 +30,47 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <tuple>
 
 namespace {
 
-constexpr int Count = 20000;
+// Files of a batch; fewer on exFAT through FUSE, whose look-ups grow with the folder.
+constexpr int LargeCount = 20000;
+constexpr int ExfatCount = 2000;
 
 enum class Road { CommandFile, WindowRename, WindowMove };
+enum class Disk { Own, Limited, Exfat };
 
 QString NameOf(const char *prefix, int i)
 {
     return prefix + QString::number(i).rightJustified(6, u'0') + ".jpg";
 }
 
-// Road, the file whose new name the test waits for before the kill, and whether the
-// folders behave as a file system without RENAME_NOREPLACE and hard links.
-class KilledBatchTest : public testing::TestWithParam<std::tuple<Road, int, bool>> {
+// Road, the moment of the kill (0: once the first file has its new name, 1: the file in
+// the middle), and the disk of the files (the undo log stays on the test's own disk).
+class KilledBatchTest : public testing::TestWithParam<std::tuple<Road, int, Disk>> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
         const QString root = dir_.path() + "/";
-        Files = root + "files/";
-        Target = root + "target/";
+        QString disk = root;
+        if (std::get<2>(GetParam()) == Disk::Exfat) {
+            exfat_ = std::make_unique<ExfatImage>(QStringLiteral("256M"));
+            if (*exfat_->Reason())
+                GTEST_SKIP() << exfat_->Reason();
+            disk = fs::decodeName(exfat_->Root()) + '/';
+            Count = ExfatCount;
+        }
+        Files = disk + "files/";
+        Target = disk + "target/";
         ASSERT_TRUE(fs::createFolders(Files));
         ASSERT_TRUE(fs::createFolders(Target));
         form_.Create();
         WindowsDir = QStringLiteral("/usr");
         ASSERT_FALSE(UseUndoLogBelow(root).isEmpty());
-        if (std::get<2>(GetParam()))
+        if (std::get<2>(GetParam()) == Disk::Limited)
             fs::limitFileSystemForTests(dir_.path());
         for (int i = 0; i < Count; ++i) {
             const QByteArray path = fs::encodeName(Files + NameOf("f", i));
@@ -68,7 +82,7 @@ protected:
     }
     void TearDown() override
     {
-        if (std::get<2>(GetParam())) {
+        if (std::get<2>(GetParam()) == Disk::Limited) {
             EXPECT_GT(fs::refusedCallsForTests(), 0) << "the limited road was not taken";
         }
         fs::limitFileSystemForTests({});
@@ -119,7 +133,9 @@ protected:
     }
 
     QString Files, Target;
+    int Count = LargeCount;
     QTemporaryDir dir_;
+    std::unique_ptr<ExfatImage> exfat_; // unmounted after the window is gone
     MainWindowFixture form_;
     ScriptedModals modals_;
 };
@@ -127,7 +143,7 @@ protected:
 TEST_P(KilledBatchTest, UndoPutsEveryFileBack)
 {
     const Road road = std::get<0>(GetParam());
-    const int moment = std::get<1>(GetParam());
+    const int moment = std::get<1>(GetParam()) == 0 ? 0 : Count / 2;
     const QByteArray watched = fs::encodeName(NewPath(road, moment));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -166,14 +182,17 @@ TEST_P(KilledBatchTest, UndoPutsEveryFileBack)
 
 INSTANTIATE_TEST_SUITE_P(Moments, KilledBatchTest,
                          testing::Combine(testing::Values(Road::CommandFile, Road::WindowRename, Road::WindowMove),
-                                          testing::Values(0, Count / 2), testing::Bool()),
+                                          testing::Values(0, 1),
+                                          testing::Values(Disk::Own, Disk::Limited, Disk::Exfat)),
                          [](const testing::TestParamInfo<KilledBatchTest::ParamType> &info) {
                              const Road road = std::get<0>(info.param);
                              return std::string(road == Road::CommandFile    ? "CommandFile"
                                                 : road == Road::WindowRename ? "WindowRename"
                                                                              : "WindowMove")
-                                 + "_After" + std::to_string(std::get<1>(info.param))
-                                 + (std::get<2>(info.param) ? "_Limited" : "");
+                                 + (std::get<1>(info.param) == 0 ? "_First" : "_Middle")
+                                 + (std::get<2>(info.param) == Disk::Limited ? "_Limited"
+                                    : std::get<2>(info.param) == Disk::Exfat ? "_Exfat"
+                                                                             : "");
                          });
 
 } // namespace

@@ -13,7 +13,8 @@
 
 class ExfatImage {
 public:
-    ExfatImage()
+    // Size as truncate takes it ("16M"); the image is sparse.
+    explicit ExfatImage(const QString &size = QStringLiteral("16M"))
     {
         if (!work_.isValid()) {
             reason_ = "no temporary folder";
@@ -23,7 +24,7 @@ public:
         } else {
             const QString image = work_.filePath("exfat.img");
             mount_ = work_.filePath("mnt").toUtf8();
-            if (!Run("truncate", {"-s", "16M", image}) || !Run("mkfs.exfat", {image})
+            if (!Run("truncate", {"-s", size, image}) || !Run("mkfs.exfat", {image})
                 || ::mkdir(mount_.constData(), 0755) != 0)
                 reason_ = "cannot make an exFAT image (exfatprogs)";
             else if (!Run("losetup", {"-f", "--show", image}, &loop_))
