@@ -14,7 +14,7 @@
 #include "platform/toolkit/RadioGroup.h"
 #include "shell/Haupt.h"
 #include "shell/Haupt_Globals.h"
-#include "support/ExfatImage.h"
+#include "support/MountedFileSystem.h"
 #include "support/FolderNames.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedModals.h"
@@ -57,10 +57,10 @@ protected:
         const QString root = dir_.path() + "/";
         QString disk = root;
         if (std::get<2>(GetParam()) == Disk::Exfat) {
-            exfat_ = std::make_unique<ExfatImage>(QStringLiteral("256M"));
-            if (*exfat_->Reason())
-                GTEST_SKIP() << exfat_->Reason();
-            disk = fs::decodeName(exfat_->Root()) + '/';
+            exfat_ = std::make_unique<MountedFileSystem>(FileSystemKind::ExFat);
+            if (exfat_->root().isEmpty())
+                GTEST_SKIP() << exfat_->reason().toStdString();
+            disk = exfat_->root();
             Count = ExfatCount;
         }
         Files = disk + "files/";
@@ -135,7 +135,7 @@ protected:
     QString Files, Target;
     int Count = LargeCount;
     QTemporaryDir dir_;
-    std::unique_ptr<ExfatImage> exfat_; // unmounted after the window is gone
+    std::unique_ptr<MountedFileSystem> exfat_; // unmounted after the window is gone
     MainWindowFixture form_;
     ScriptedModals modals_;
 };

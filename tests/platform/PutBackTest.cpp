@@ -5,7 +5,7 @@
 
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathCodec.h"
-#include "support/ExfatImage.h"
+#include "support/MountedFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +21,18 @@ class PutBackOnExfat : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (*image_.Reason())
-            GTEST_SKIP() << image_.Reason();
+        if (image_.root().isEmpty())
+            GTEST_SKIP() << image_.reason().toStdString();
     }
 
-    QString Path(const char *name) const { return fs::decodeName(image_.Root() + '/' + name); }
+    QString Path(const char *name) const { return image_.root() + QString::fromUtf8(name); }
     void Write(const char *name, const QByteArray &content) { ASSERT_TRUE(fs::writeFileAtomic(Path(name), content)); }
     QByteArray Read(const char *name) const { return fs::readFile(Path(name)).value_or("<missing>"); }
     // The names on disk, as the folder spells them.
     QList<QByteArray> Names() const
     {
         QList<QByteArray> names;
-        if (DIR *dir = ::opendir(image_.Root().constData())) {
+        if (DIR *dir = ::opendir(fs::encodeName(image_.root()).constData())) {
             while (const dirent *entry = ::readdir(dir))
                 if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, ".."))
                     names << entry->d_name;
@@ -42,7 +42,7 @@ protected:
         return names;
     }
 
-    ExfatImage image_;
+    MountedFileSystem image_{FileSystemKind::ExFat};
 };
 
 TEST_F(PutBackOnExfat, CaseOnlyRenameIsPutBackWhetherItHappenedOrNot)
