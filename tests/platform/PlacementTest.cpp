@@ -77,15 +77,18 @@ TEST_P(Roads, PlaceWithoutReplacingAndLeaveNothingBehind)
 
     EXPECT_EQ(road.run(*this).error, road.error);
     EXPECT_EQ(tree(), road.after);
-    if (!road.moved.isEmpty())
+    if (!road.moved.isEmpty()) {
         EXPECT_EQ(statOf(raw(road.movedTo)).st_ino, original);
-    for (const QByteArray &name : tree())
-        if (S_ISREG(statOf(raw(name)).st_mode))
+    }
+    for (const QByteArray &name : tree()) {
+        if (S_ISREG(statOf(raw(name)).st_mode)) {
             EXPECT_EQ(readBytes(raw(name)),
                       name.endsWith("inner") ? QByteArray("i") : name.endsWith("b.txt") ? QByteArray("b")
                                                                  : name.endsWith("new") ? QByteArray("n")
                                                                                         : QByteArray("a"))
                 << name.constData();
+        }
+    }
 }
 
 fs::Result move(const Roads &test, const QByteArray &from, const QByteArray &to)
