@@ -36,17 +36,7 @@ protected:
     void SetUp() override
     {
         WindowPageTest::SetUp();
-        Folder = Root + "Texte/";
-        ASSERT_TRUE(fs::createFolders(Folder));
-        for (const char *name : {"a.txt", "b.txt"})
-            ASSERT_TRUE(fs::writeFileAtomic(Folder + name, "x"));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1024, 700);
-        f->show();
-        QApplication::setActiveWindow(f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        ASSERT_TRUE(f->ShellTreeView01->setPath(Folder));
-        ActiveExplorer = 1;
+        ShowWindowOnTwoFiles("Texte");
     }
     void SelectAll() { f->ShellListView01->SelectAll(); }
     void ChooseRule(int rule)
@@ -89,7 +79,6 @@ protected:
         }
     }
 
-    QString Folder;
 };
 
 TEST_F(PreviewRefresh, TypingAnExtensionWithTheFailedCheckOpensNoBox)

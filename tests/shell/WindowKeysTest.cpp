@@ -33,21 +33,7 @@ protected:
     void SetUp() override
     {
         WindowPageTest::SetUp();
-        ShowWindow();
-    }
-    void ShowWindow()
-    {
-        Folder = Root + "Bilder/";
-        ASSERT_TRUE(fs::createFolders(Folder));
-        for (const char *name : {"a.txt", "b.txt"})
-            ASSERT_TRUE(fs::writeFileAtomic(Folder + name, "x"));
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1024, 700);
-        f->show();
-        QApplication::setActiveWindow(f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        ASSERT_TRUE(f->ShellTreeView01->setPath(Folder));
-        ActiveExplorer = 1;
+        ShowWindowOnTwoFiles("Bilder");
     }
     // The window again, in English.
     void English()
@@ -55,7 +41,7 @@ protected:
         Sprache = 10000;
         LanguageIndex = 1;
         f = &window_.Create();
-        ShowWindow();
+        ShowWindowOnTwoFiles("Bilder");
     }
     void ChooseRule(int Rule)
     {
@@ -101,7 +87,6 @@ protected:
         return from < 0 || to < from ? QStringList{} : Round.mid(from, to - from + 1);
     }
 
-    QString Folder;
 };
 
 // "*.JPG" typed into "neue Dateiendung" stays "*.JPG" key by key and after Tab, the

@@ -4,11 +4,14 @@
 // answer scripted but never asked for fails the test.
 
 #include "localisation/fktSprache.h"
+#include "platform/fs/FileSystem.h"
 #include "shell/Haupt.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedModals.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class WindowPageTest : public testing::Test {
@@ -32,7 +35,25 @@ protected:
         LanguageIndex = 0;
     }
 
+    // The window shown and active at 1024 x 700, its left explorer in the new folder
+    // Root + Name holding a.txt and b.txt; Folder is that folder, ending in "/".
+    void ShowWindowOnTwoFiles(const QString &Name)
+    {
+        Folder = Root + Name + u'/';
+        ASSERT_TRUE(fs::createFolders(Folder));
+        for (const char *name : {"a.txt", "b.txt"})
+            ASSERT_TRUE(fs::writeFileAtomic(Folder + name, "x"));
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1024, 700);
+        f->show();
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        ASSERT_TRUE(f->ShellTreeView01->setPath(Folder));
+        ActiveExplorer = 1;
+    }
+
     QString Root;
+    QString Folder;
     ScriptedModals modals;
     MainWindowFixture window_;
     THauptForm *f = nullptr;
