@@ -6,7 +6,7 @@ set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
 # The menu entry names the installed program by its absolute path: it starts for any
 # prefix, whatever PATH holds. A path with characters the Exec key reserves is quoted
-# and escaped as the Desktop Entry Specification says.
+# and escaped, as a desktop entry requires.
 set(program "${CMAKE_INSTALL_PREFIX}/bin/corvexpro")
 string(REPLACE "%" "%%" program "${program}")
 if(program MATCHES "[^A-Za-z0-9_./+%-]")
