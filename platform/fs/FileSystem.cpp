@@ -170,6 +170,20 @@ int makeTemporary(const QByteArray &folder, QByteArray &made, Create create, con
 int readNames(int folder, std::vector<QByteArray> &names);
 std::u32string upperCodePoints(const QString &text);
 
+// The last component of a path given as its bytes.
+QByteArray entryName(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The names in the folder of `path` as they stand on disk, sorted by bytes; false when
+// the folder cannot be read.
+bool namesBeside(const QByteArray &path, std::vector<QByteArray> &names)
+{
+    FileDescriptor folder(open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.valid() && readNames(folder.get(), names) == 0;
+}
+
 // Placing an entry under a new name, never replacing an entry that is there. Each file
 // system gets the safest step it offers, in this order:
 //  1. renameat2(RENAME_NOREPLACE): one atomic call; the kernel refuses a taken name.
@@ -426,15 +440,11 @@ bool namesOneEntry(const QByteArray &a, const QByteArray &b, bool followLinks)
         return false;
     if (first.st_ino == second.st_ino)
         return true;
-    const QByteArray folder = folderOf(a);
-    if (folder != folderOf(b))
+    if (folderOf(a) != folderOf(b))
         return false;
-    const std::u32string key = upperCodePoints(decodeName(a.mid(a.lastIndexOf('/') + 1)));
-    if (key != upperCodePoints(decodeName(b.mid(b.lastIndexOf('/') + 1))))
-        return false;
-    FileDescriptor fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::u32string key = upperCodePoints(decodeName(entryName(a)));
     std::vector<QByteArray> names;
-    if (!fd.valid() || readNames(fd.get(), names) != 0)
+    if (key != upperCodePoints(decodeName(entryName(b))) || !namesBeside(a, names))
         return false;
     return std::count_if(names.begin(), names.end(),
                          [&key](const QByteArray &name) { return upperCodePoints(decodeName(name)) == key; })
@@ -732,10 +742,7 @@ int renameCaseOnly(const QByteArray &from, const QByteArray &to)
 {
     if (rename(from.constData(), to.constData()) == 0) {
         std::vector<QByteArray> names;
-        FileDescriptor folder(open(folderOf(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        const QByteArray old = from.mid(from.lastIndexOf('/') + 1);
-        if (folder.valid() && readNames(folder.get(), names) == 0
-            && !std::binary_search(names.begin(), names.end(), old))
+        if (namesBeside(from, names) && !std::binary_search(names.begin(), names.end(), entryName(from)))
             return 0;
     }
     QByteArray temporary;
@@ -841,13 +848,11 @@ bool twoLinksOfOneFile(const QString &a, const QString &b)
         || S_ISDIR(one.st_mode) || one.st_nlink < 2)
         return false;
     // Two spellings of one name in one folder are two links only if both are on disk.
-    const QByteArray folder = folderOf(first);
-    const QByteArray nameA = first.mid(first.lastIndexOf('/') + 1), nameB = second.mid(second.lastIndexOf('/') + 1);
-    if (folder != folderOf(second) || upperCodePoints(decodeName(nameA)) != upperCodePoints(decodeName(nameB)))
+    const QByteArray nameA = entryName(first), nameB = entryName(second);
+    if (folderOf(first) != folderOf(second) || upperCodePoints(decodeName(nameA)) != upperCodePoints(decodeName(nameB)))
         return true;
-    FileDescriptor fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<QByteArray> names;
-    return fd.valid() && readNames(fd.get(), names) == 0 && std::binary_search(names.begin(), names.end(), nameA)
+    return namesBeside(first, names) && std::binary_search(names.begin(), names.end(), nameA)
         && std::binary_search(names.begin(), names.end(), nameB);
 }
 
@@ -944,8 +949,7 @@ Result FolderMover::move(const QByteArray &source, const QByteArray &target)
         return moveEncoded(source, target);
     // Where a file system has refused step 1, the held target folder's device tells
     // whether this one has: if so, the ladder goes on from there.
-    if (mayMeetRefusal(source, target)
-        && (isLimited(source, target) || refusals().of({device(to == from ? from_ : to_), false}) != 0))
+    if (isLimited(source, target) || (refusals().anyDevice() && refusals().of({device(to == from ? from_ : to_), false}) != 0))
         return moveEncoded(source, target);
     const int error = renameNoReplace(from, source.constData() + sourceName, to, target.constData() + targetName, false);
     return error == 0 ? Result{} : finishMove(error, source, target);
