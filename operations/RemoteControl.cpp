@@ -352,21 +352,16 @@ void DispatchOn(EntrySource &entries, std::uint8_t action)
 
 TFailedFiles *RunningFailures = nullptr; // while a run goes
 
-QString Text(int Id)
-{
-    return LoadLangString(Id);
-}
-
 // The line of a command file that cannot be read.
 QString Unreadable(int Error)
 {
-    return CommandFileName + QStringLiteral(": ") + Text(9150) + u' ' + TFailedFiles::CauseText(Error);
+    return CommandFileName + QStringLiteral(": ") + LoadLangString(9150) + u' ' + TFailedFiles::CauseText(Error);
 }
 
 // The line of a command file that cannot be run: its line Line and the reason.
 QString Faulty(int Line, const QString &Reason)
 {
-    return CommandFileName + QStringLiteral(": ") + Text(9151) + u' ' + QString::number(Line) + QStringLiteral(": ")
+    return CommandFileName + QStringLiteral(": ") + LoadLangString(9151) + u' ' + QString::number(Line) + QStringLiteral(": ")
         + Reason;
 }
 
@@ -393,7 +388,7 @@ std::optional<TCommandFileOutcome> Run()
     if (!action) {
         if (const auto failed = unreadable())
             return failed;
-        return TCommandFileOutcome{2, Faulty(1, Text(9152) + QStringLiteral(" \"AKTION: \""))};
+        return TCommandFileOutcome{2, Faulty(1, LoadLangString(9152) + QStringLiteral(" \"AKTION: \""))};
     }
     s.AKTION = std::uint8_t(*action & 0xFF);
 
@@ -403,10 +398,10 @@ std::optional<TCommandFileOutcome> Run()
     if (!in.Small(u"DATEILVK: ", s.DATEILVK) || !ReadActionSettings(in, s)) {
         if (const auto failed = unreadable())
             return failed;
-        return TCommandFileOutcome{2, Faulty(in.LineNumber(), Text(9152) + QStringLiteral(" \"") + in.FailedKey + u'"')};
+        return TCommandFileOutcome{2, Faulty(in.LineNumber(), LoadLangString(9152) + QStringLiteral(" \"") + in.FailedKey + u'"')};
     }
     if (s.AKTION > 10)
-        return TCommandFileOutcome{2, Faulty(1, Text(9153) + u' ' + QString::number(s.AKTION))};
+        return TCommandFileOutcome{2, Faulty(1, LoadLangString(9153) + u' ' + QString::number(s.AKTION))};
 
     HauptForm->AlteDateinamen.clear();
     HauptForm->ProtokollListBox.clear();
@@ -418,7 +413,7 @@ std::optional<TCommandFileOutcome> Run()
     } else if (line && line->contains('*')) {
         // The index actions need an explicit list of paths.
         if (s.AKTION <= 3)
-            return TCommandFileOutcome{2, Faulty(in.LineNumber(), Text(9154))};
+            return TCommandFileOutcome{2, Faulty(in.LineNumber(), LoadLangString(9154))};
         CollectFilesRecursive(fs::decodeName(*line));
         EntrySource entries(std::exchange(HauptForm->AlteDateinamen, {}), filter);
         DispatchOn(entries, s.AKTION);
