@@ -64,6 +64,17 @@ QString run(const QString &Tool, const QStringList &Arguments)
     return Tool + " failed (" + QString::number(process.exitCode()) + "): " + output;
 }
 
+// A sparse image file of ImageBytes at Image, given its file system by Tool; empty on
+// success, otherwise what went wrong in one line.
+QString makeImage(const QString &Image, const QString &Tool, const QStringList &Arguments)
+{
+    QFile file(Image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(ImageBytes))
+        return "cannot make " + Image;
+    file.close();
+    return run(Tool, Arguments);
+}
+
 // Unmounts Point, waiting a little while it is busy, lazily at last.
 bool unmount(const QString &Point)
 {
@@ -170,11 +181,7 @@ QString MountedFileSystem::mount()
     case FileSystemKind::Folder:
         break;
     case FileSystemKind::ExFat: {
-        QFile file(image);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(ImageBytes))
-            return "cannot make " + image;
-        file.close();
-        if (!(failure = run(QStringLiteral("mkfs.exfat"), {image})).isEmpty())
+        if (!(failure = makeImage(image, QStringLiteral("mkfs.exfat"), {image})).isEmpty())
             return failure;
         // exfat-fuse wants a block device: a loop device that goes with the mount
         mountPoint_ = point;
@@ -182,11 +189,7 @@ QString MountedFileSystem::mount()
         break;
     }
     case FileSystemKind::Ntfs: {
-        QFile file(image);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(ImageBytes))
-            return "cannot make " + image;
-        file.close();
-        if (!(failure = run(QStringLiteral("mkntfs"), {"-F", "-Q", "-q", image})).isEmpty())
+        if (!(failure = makeImage(image, QStringLiteral("mkntfs"), {"-F", "-Q", "-q", image})).isEmpty())
             return failure;
         mountPoint_ = point;
         failure = run(QStringLiteral("ntfs-3g"), {image, point});
