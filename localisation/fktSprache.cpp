@@ -22,6 +22,8 @@ constexpr qsizetype MaxTextLength = 254;
 const char *const TextFiles[5] = {":/resources/texts/de.txt", ":/resources/texts/en.txt",
                                   ":/resources/texts/nl.txt", ":/resources/texts/es.txt",
                                   ":/resources/texts/fr.txt"};
+const QLocale::Language Languages[5] = {QLocale::German, QLocale::English, QLocale::Dutch, QLocale::Spanish,
+                                        QLocale::French};
 
 // Reads one language file (lines "id<TAB>text") into the table at the block's offset.
 void ReadTextFile(const char *fileName, int offset, QHash<int, QString> &table)
@@ -82,13 +84,11 @@ void SetLanguageIndexFromSprache()
 
 int LocaleLanguageOffset()
 {
-    static const std::array<QLatin1String, 5> codes = {QLatin1String("de"), QLatin1String("en"), QLatin1String("nl"),
-                                                       QLatin1String("es"), QLatin1String("fr")};
-    const QString language = MessagesLanguage();
-    for (size_t i = 0; i < codes.size(); ++i)
-        if (language == codes[i])
-            return int(i) * 10000;
-    return 10000;
+    const QString code = MessagesLanguage();
+    for (int i = 0; i < 5; ++i)
+        if (code == QLocale::languageToCode(Languages[i]))
+            return i * BlockSize;
+    return BlockSize;
 }
 
 QString LanguageName()
@@ -98,7 +98,5 @@ QString LanguageName()
 
 QLocale LanguageLocale()
 {
-    static const QLocale::Language languages[] = {QLocale::German, QLocale::English, QLocale::Dutch,
-                                                  QLocale::Spanish, QLocale::French};
-    return QLocale(languages[LanguageIndex < 5 ? LanguageIndex : 0]);
+    return QLocale(Languages[LanguageIndex < 5 ? LanguageIndex : 0]);
 }

@@ -77,9 +77,8 @@ bool X11Opens(const QString &Display)
 // XDG_RUNTIME_DIR) accepts a connection.
 bool WaylandOpens(const QString &Display)
 {
-    const QString path = Display.startsWith(u'/') ? Display
-                         : RuntimeFolder().isEmpty() ? QString()
-                                                     : RuntimeFolder() + Display;
+    const QString runtime = RuntimeFolder();
+    const QString path = Display.startsWith(u'/') ? Display : runtime.isEmpty() ? QString() : runtime + Display;
     const QByteArray name = fs::encodeName(path);
     sockaddr_un address{};
     if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
@@ -113,15 +112,30 @@ QString Quoted(const QString &Text)
     return QLatin1Char('"') + Text + QLatin1Char('"');
 }
 
+// The platform QT_QPA_PLATFORM asks for (its name before any ":options").
+enum class Wanted { Any, X11, Wayland, Other };
+Wanted WantedPlatform(const QByteArray &Requested)
+{
+    const QByteArray name = Requested.split(':').value(0);
+    return name.isEmpty()               ? Wanted::Any
+           : name == "xcb"              ? Wanted::X11
+           : name.startsWith("wayland") ? Wanted::Wayland
+                                        : Wanted::Other;
+}
+
 } // namespace
 
-DisplayAccess ProbeDisplays()
+DisplayAccess ProbeDisplays(const QByteArray &Requested)
 {
+    const Wanted wanted = WantedPlatform(Requested);
     DisplayAccess displays;
     displays.x11 = qEnvironmentVariable("DISPLAY");
     displays.wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    displays.x11Opens = !displays.x11.isEmpty() && X11Opens(displays.x11);
-    if (!displays.wayland.isEmpty()) {
+    if (wanted == Wanted::Other)
+        return displays;
+    displays.x11Opens = wanted != Wanted::Wayland && !displays.x11.isEmpty() && X11Opens(displays.x11);
+    // Wayland counts only where it is asked for or no X display opens.
+    if (wanted != Wanted::X11 && !displays.x11Opens && !displays.wayland.isEmpty()) {
         displays.waylandOpens = WaylandOpens(displays.wayland);
         displays.waylandPlugin = WaylandPluginInstalled();
     }
@@ -132,20 +146,19 @@ PlatformChoice ChoosePlatform(bool CommandFileRun, const QByteArray &Requested, 
 {
     if (CommandFileRun)
         return {"offscreen", {}};
-    const QByteArray requested = Requested.split(':').value(0);
+    const Wanted wanted = WantedPlatform(Requested);
     const bool x11 = Displays.x11Opens;
     const bool wayland = Displays.waylandOpens && Displays.waylandPlugin;
-    const bool wantsX11 = requested == "xcb";
-    const bool wantsWayland = requested.startsWith("wayland");
-    if (!requested.isEmpty() && !wantsX11 && !wantsWayland)
-        return {Requested, {}}; // offscreen, vnc, ...: nothing to check
-    if (wantsX11 ? x11 : wantsWayland ? wayland : false)
+    // Another platform (offscreen, vnc, ...) is taken as it is; xcb and wayland where they work.
+    if (wanted == Wanted::Other || (wanted == Wanted::X11 && x11) || (wanted == Wanted::Wayland && wayland))
         return {Requested, {}};
-    if (requested.isEmpty() && x11)
+    if (wanted == Wanted::Any && x11)
         return {Displays.wayland.isEmpty() ? QByteArray() : QByteArray("xcb"), {}};
-    if (requested.isEmpty() && wayland)
+    if (wanted == Wanted::Any && wayland)
         return {"wayland", {}};
 
+    const bool wantsX11 = wanted == Wanted::X11;
+    const bool wantsWayland = wanted == Wanted::Wayland;
     QStringList missing;
     if (Displays.x11.isEmpty() && Displays.wayland.isEmpty())
         missing << QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
@@ -168,7 +181,7 @@ QString PreparePlatform(bool CommandFileRun)
 {
     const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
     const PlatformChoice choice =
-        ChoosePlatform(CommandFileRun, requested, CommandFileRun ? DisplayAccess{} : ProbeDisplays());
+        ChoosePlatform(CommandFileRun, requested, CommandFileRun ? DisplayAccess{} : ProbeDisplays(requested));
     if (!choice.Platform.isEmpty() && choice.Platform != requested)
         qputenv("QT_QPA_PLATFORM", choice.Platform);
     return choice.Failure;

@@ -30,7 +30,10 @@ struct DisplayAccess {
     bool waylandOpens = false;  // its socket accepts a connection
     bool waylandPlugin = false; // Qt's Wayland platform plug-in is installed
 };
-DisplayAccess ProbeDisplays();
+// Probes only what the choice for Requested (QT_QPA_PLATFORM) looks at: no display for
+// a platform other than xcb and wayland, no X display when wayland is asked for, and
+// Wayland only when it is asked for or no X display opens.
+DisplayAccess ProbeDisplays(const QByteArray &Requested = {});
 
 // Qt's platform for a start: Platform empty leaves Qt's own choice; Failure, when not
 // empty, is the line that tells why no window can be shown.

@@ -15,6 +15,7 @@
 #include "shell/Haupt.h"
 #include "shell/Haupt_Einstellungen.h"
 #include "shell/Haupt_Globals.h"
+#include "support/SavedEnvironment.h"
 #include "support/ScriptedModals.h"
 #include "support/StoredSettings.h"
 
@@ -349,9 +350,7 @@ TEST_F(LanguageDialog, Screenshot)
 TEST_F(LanguageDialog, WithNoneStoredTheLocaleLanguageIsPreselected)
 {
     const char *const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::optional<QByteArray>> saved;
-    for (const char *name : names)
-        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    const SavedEnvironment saved{"LC_ALL", "LC_MESSAGES", "LANG"};
     struct Case {
         const char *all, *messages, *lang;
         std::optional<int> stored;
@@ -390,8 +389,6 @@ TEST_F(LanguageDialog, WithNoneStoredTheLocaleLanguageIsPreselected)
         EXPECT_EQ(Sprache, c.item * 10000);
         EXPECT_EQ(LanguageIndex, c.item);
     }
-    for (size_t i = 0; i < std::size(names); ++i)
-        saved[i] ? void(qputenv(names[i], *saved[i])) : void(qunsetenv(names[i]));
     EXPECT_EQ(modals_.shown().size(), std::size(cases)); // the dialog at every start
 }
 

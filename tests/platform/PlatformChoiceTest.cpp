@@ -2,11 +2,10 @@
 // displays it is chosen from.
 
 #include "platform/Application.h"
+#include "support/SavedEnvironment.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -96,18 +95,7 @@ private:
 
 class DisplayProbe : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (const char *name : Names)
-            saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-    }
-    void TearDown() override
-    {
-        for (size_t i = 0; i < std::size(Names); ++i)
-            saved_[i] ? void(qputenv(Names[i], *saved_[i])) : void(qunsetenv(Names[i]));
-    }
-    static constexpr const char *Names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
-    std::vector<std::optional<QByteArray>> saved_;
+    SavedEnvironment saved_{"DISPLAY", "WAYLAND_DISPLAY"};
 };
 
 // The Wayland display is a socket below XDG_RUNTIME_DIR (the test's own) or a full path.
