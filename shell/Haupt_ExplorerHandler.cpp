@@ -436,15 +436,18 @@ void THauptExplorer::TB01MarkierenClick()
 
 void THauptExplorer::PM01AllesMarkierenClick()
 {
-    if (ActiveExplorer == 1)
-        ShellListView01->SelectAll();
-    else if (ActiveExplorer == 2)
-        ShellListView02->SelectAll();
+    if (TShellListView *list = ActiveList())
+        list->SelectAll();
+}
+
+TShellListView *THauptExplorer::ActiveList() const
+{
+    return ActiveExplorer == 1 ? ShellListView01 : ActiveExplorer == 2 ? ShellListView02 : nullptr;
 }
 
 void THauptExplorer::PM01EigenschaftenClick()
 {
-    const TShellListView *list = ActiveExplorer == 1 ? ShellListView01 : ActiveExplorer == 2 ? ShellListView02 : nullptr;
+    const TShellListView *list = ActiveList();
     if (list && list->ItemIndex() >= 0)
         ShowPropertiesDialog(SelectedPath(list));
 }
