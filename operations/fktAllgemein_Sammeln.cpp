@@ -28,13 +28,6 @@ void KeepResponsive()
     sinceLast.start();
 }
 
-TShellListView *ActiveList()
-{
-    return ActiveExplorer == 1 ? HauptForm->ShellListView01
-         : ActiveExplorer == 2 ? HauptForm->ShellListView02
-                               : nullptr;
-}
-
 } // namespace
 
 // ---- Collectors ----
@@ -79,7 +72,7 @@ void CollectSelectedFiles()
     THauptForm *f = HauptForm;
     f->AlteDateinamen.clear();
     f->NeueDateinamen.clear();
-    if (TShellListView *list = ActiveList()) {
+    if (TShellListView *list = HauptForm->ActiveList()) {
         try {
             for (int row : list->SelectedRows()) {
                 const TShellFolder item = list->Folders(row);

@@ -109,9 +109,7 @@ void EmptyPreview(const QString &Text)
 // nothing selected.
 bool NothingSelectedToPreview()
 {
-    const TShellListView *list = ActiveExplorer == 1   ? HauptForm->ShellListView01
-                                 : ActiveExplorer == 2 ? HauptForm->ShellListView02
-                                                       : nullptr;
+    const TShellListView *list = HauptForm->ActiveList();
     return CurrentRenameSource() == RenameSource::Selection && list && list->ItemIndex() < 0;
 }
 

@@ -129,16 +129,15 @@ void THauptDragDrop::HMenuAktionenDateiLoeschenClick()
         if (MessageDlg(LoadLangString(question), mtConfirmation, mbYesNo, 0, LanguageName()) != mrYes)
             return;
     }
-    std::vector<bool> folders;
+    std::vector<TShellFolder> items;
     for (int row : rows) {
-        const TShellFolder item = list->Folders(row);
-        f.AlteDateinamen << item.PathName;
-        folders.push_back(item.IsFolder);
+        items.push_back(list->Folders(row));
+        f.AlteDateinamen << items.back().PathName;
     }
     TFailedFiles failures;
     QStringList gone;
-    for (qsizetype i = 0; i < f.AlteDateinamen.size(); ++i)
-        DeleteToRecycleBin(f.AlteDateinamen[i], folders[size_t(i)], failures, gone);
+    for (const TShellFolder &item : items)
+        DeleteToRecycleBin(item.PathName, item.IsFolder, failures, gone);
     f.FileListFollowMoves(gone);
     if (TShellTreeView *tree = list->LinkedTree()) {
         tree->RefreshNode(tree->Path());

@@ -51,6 +51,9 @@ struct THauptExplorer {
 
     TShellTreeView *PopupMenu02Tree = nullptr; // the tree PopupMenu02 was last opened for
 
+    // The list of the active explorer pair (ActiveExplorer 1 the left, 2 the right); none
+    // for any other value.
+    TShellListView *ActiveList() const;
     void CreateExplorerPanes();
     // Both filter boxes get Filter ("caption|mask|caption|mask..."), the first filter
     // is chosen and each list is re-read by it.

@@ -215,8 +215,6 @@ void THauptExplorer::ShellListView01Change()
     Form().UpdateActionButtons();
     const QString selected = SelectedPath(ShellListView01);
     const bool renamePage = Form().PageControl->currentWidget() == Form().TabSheet01;
-    const bool previewShown = (renamePage && Form().DatUmbVorschau->Down()) ||
-                              (Form().PageControl->currentWidget() == Form().TabSheet04 && Form().FolderPreviewShown());
     if (FontViewShown(Form()))
         ShowFontInfo(selected);
     if (!selected.isEmpty()) {
@@ -225,18 +223,17 @@ void THauptExplorer::ShellListView01Change()
             ShowFileAttributes(selected);
         if (renamePage && Form().DatUmb01->currentIndex() == 3)
             ShowMp3Tag(selected);
-        if (previewShown)
-            ShowRenamePreview();
     } else {
         if (Form().AttributePageShown() && Explorer02->isVisible())
             ShowFileAttributes(QString());
         if (renamePage && Form().DatUmb01->currentIndex() == 3)
             ShowMp3Tag(QString());
-        // Nothing selected: the preview of the selection is emptied, line and all.
-        if (previewShown && CurrentRenameSource() == RenameSource::Selection)
-            ShowRenamePreview();
         Form().ClearExplorerPreview();
     }
+    // The preview follows the selection; with nothing selected, a preview of the
+    // selection is emptied, line and all.
+    if (!selected.isEmpty() || CurrentRenameSource() == RenameSource::Selection)
+        Form().RefreshPreview();
     if (!SameFolder(ShellTreeView01->Path(), CurrentFolderLeft)) {
         CurrentFolderLeft = ShellTreeView01->Path();
         ReapplyLeftViewStyle(Form());
@@ -325,7 +322,7 @@ void THauptExplorer::ShellTreeView01Change()
         Form().ShowThumbnailsOf(path);
         // A preview of the selection or of the folder's tree follows the folder.
         if (CurrentRenameSource() != RenameSource::FileList)
-            ShowRenamePreview();
+            Form().RefreshPreview();
     }
     ExplorerStatusBar01->setPanel(0, CountText(ShellListView01));
     const QString selected = SelectedPath(ShellListView01);
@@ -436,15 +433,18 @@ void THauptExplorer::TB01MarkierenClick()
 
 void THauptExplorer::PM01AllesMarkierenClick()
 {
-    if (ActiveExplorer == 1)
-        ShellListView01->SelectAll();
-    else if (ActiveExplorer == 2)
-        ShellListView02->SelectAll();
+    if (TShellListView *list = ActiveList())
+        list->SelectAll();
+}
+
+TShellListView *THauptExplorer::ActiveList() const
+{
+    return ActiveExplorer == 1 ? ShellListView01 : ActiveExplorer == 2 ? ShellListView02 : nullptr;
 }
 
 void THauptExplorer::PM01EigenschaftenClick()
 {
-    const TShellListView *list = ActiveExplorer == 1 ? ShellListView01 : ActiveExplorer == 2 ? ShellListView02 : nullptr;
+    const TShellListView *list = ActiveList();
     if (list && list->ItemIndex() >= 0)
         ShowPropertiesDialog(SelectedPath(list));
 }

@@ -85,12 +85,6 @@ void SetCaption(QAction *Item, int CaptionId, int HintId)
     SetHint(Item, HintId);
 }
 
-// The active list: 1 the left one, 2 the right one; none for any other value.
-TShellListView *ActiveList(const THauptForm &f)
-{
-    return ActiveExplorer == 1 ? f.ShellListView01 : ActiveExplorer == 2 ? f.ShellListView02 : nullptr;
-}
-
 // The rename page takes its files from the file list.
 bool FileListIsSource(const THauptForm &f)
 {
@@ -227,7 +221,7 @@ void THauptMenues::UpdateActionButtons()
         TB01Umbenennen->setEnabled(files);
         return;
     }
-    const TShellListView *list = ActiveList(f);
+    const TShellListView *list = f.ActiveList();
     if (!list)
         return;
     const bool selected = list->ItemIndex() >= 0;
@@ -253,7 +247,7 @@ void THauptMenues::UpdateActionButtons()
 int THauptMenues::SelectionKind() const
 {
     const THauptForm &f = Form();
-    const TShellListView *list = ActiveList(f);
+    const TShellListView *list = f.ActiveList();
     const int count = list ? list->SelCount() : 0;
     bool recursive = false;
     switch (f.PageControl->currentIndex()) {

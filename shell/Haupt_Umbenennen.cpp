@@ -45,12 +45,6 @@ template <typename Handler> auto Action(THauptForm &f, Handler handler)
 // The texts of the page's controls come from the window's text table
 // (ApplyLanguageCaptions); the builders below set none.
 
-// An editable extension box; the start-up fills in the extensions.
-QComboBox *NewExtensionBox(QWidget *parent, const QString &name)
-{
-    return new TComboBox(parent, name, true);
-}
-
 // One row of a field page: label, field and, when given, its up-down.
 void AddFieldRow(QGridLayout *grid, QLabel *label, QWidget *field, QWidget *upDown = nullptr)
 {
@@ -207,8 +201,9 @@ void CreateTextRulePages(THauptForm &f, QStackedWidget *notebook)
     // Rule 8: extension
     fields = new QGridLayout(NamedPage(notebook, QStringLiteral("DatUmb01aEndung")));
     page = fields->parentWidget();
-    f.DatUmbComboBox01 = NewExtensionBox(page, QStringLiteral("DatUmbComboBox01"));
-    f.DatUmbComboBox02 = NewExtensionBox(page, QStringLiteral("DatUmbComboBox02"));
+    // Editable extension boxes; the start-up fills in the extensions.
+    f.DatUmbComboBox01 = new TComboBox(page, QStringLiteral("DatUmbComboBox01"), true);
+    f.DatUmbComboBox02 = new TComboBox(page, QStringLiteral("DatUmbComboBox02"), true);
     f.DatUmbLabel13 = NewLabel(page, QStringLiteral("DatUmbLabel13"), f.DatUmbComboBox01);
     f.DatUmbLabel14 = NewLabel(page, QStringLiteral("DatUmbLabel14"), f.DatUmbComboBox02);
     f.DatUmbAlleEndungen = new TCheckBox(page, QStringLiteral("DatUmbAlleEndungen"));

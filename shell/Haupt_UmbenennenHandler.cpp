@@ -519,8 +519,9 @@ void THauptUmbenennen::FileListFollowMoves(const QStringList &Moves)
             kept.Paths.append(path);
         }
     }
+    // The grid's row count and its two columns each reset it: one preview for them all.
     if (changed)
-        WriteFileList(grid, kept);
+        RunAsOneAction([&] { WriteFileList(grid, kept); });
 }
 
 int THauptUmbenennen::FileListCount() const

@@ -43,12 +43,6 @@ public:
     explicit TOptionenF(QWidget *parent = nullptr);
     ~TOptionenF() override;
 
-protected:
-    // Tab and Shift+Tab go through the controls as they stand (TabOrder.h).
-    bool focusNextPrevChild(bool next) override;
-
-public:
-
     QTabWidget *OptionenPageControl;
     QWidget *TabSheet1, *TabSheet2, *TabSheet3;
     QWidget *OptionenGradientFill01; // white to silver below the pages
@@ -110,6 +104,10 @@ public:
 
     // The file of the plug-in list.
     static QString DllListPath();
+
+protected:
+    // Tab and Shift+Tab go through the controls as they stand (TabOrder.h).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildBasePage();

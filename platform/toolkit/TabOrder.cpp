@@ -73,7 +73,7 @@ QList<QAbstractButton *> OptionGroup(QRadioButton *Radio)
 
 class Walk {
 public:
-    Walk(QWidget *Root, QWidget *Anchor) : root_(Root), anchor_(Anchor) {}
+    explicit Walk(QWidget *Anchor) : anchor_(Anchor) {}
 
     QList<QWidget *> stops;
 
@@ -137,7 +137,6 @@ private:
         return first == W;
     }
 
-    QWidget *root_;
     QWidget *anchor_;
 };
 
@@ -160,7 +159,7 @@ QWidget *Anchor(QWidget *Root, QWidget *Focus)
 
 QList<QWidget *> TabStops(QWidget *Root)
 {
-    Walk walk(Root, nullptr);
+    Walk walk(nullptr);
     walk.container(Root);
     return walk.stops;
 }
@@ -171,7 +170,7 @@ bool FocusNextTabStop(QWidget *Root, bool Forward)
     if (!focus || !Root->isAncestorOf(focus))
         return false;
     QWidget *anchor = Anchor(Root, focus);
-    Walk walk(Root, anchor);
+    Walk walk(anchor);
     walk.container(Root);
     const QList<QWidget *> &stops = walk.stops;
     const qsizetype at = stops.indexOf(anchor);

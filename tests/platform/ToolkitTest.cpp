@@ -57,13 +57,23 @@ TEST(Toolkit, SpeedButtonsOfOneGroupAreExclusive)
     EXPECT_TRUE(b.Down());
 }
 
-TEST(Toolkit, UpDownKeepsItsRangeAndWritesItsEdit)
-{
+// An up-down with its edit.
+class ToolkitUpDown : public testing::Test {
+protected:
+    void Associate(int Min, int Max)
+    {
+        upDown.setRange(Min, Max);
+        upDown.setAssociate(&edit);
+    }
+
     QWidget parent;
-    TEdit edit(&parent, "Edit");
-    TUpDown upDown(&parent, "UpDown");
-    upDown.setRange(1, 10);
-    upDown.setAssociate(&edit);
+    TEdit edit{&parent, "Edit"};
+    TUpDown upDown{&parent, "UpDown"};
+};
+
+TEST_F(ToolkitUpDown, KeepsItsRangeAndWritesItsEdit)
+{
+    Associate(1, 10);
     upDown.setPosition(42);
     EXPECT_EQ(upDown.Position(), 10);
     EXPECT_EQ(edit.Text(), "10");
@@ -136,13 +146,9 @@ TEST(Toolkit, TabGoesThroughTheControlsAsTheyStand)
     EXPECT_EQ(QApplication::focusWidget(), left);
 }
 
-TEST(Toolkit, UpAndDownInTheEditOfAnUpDownStepIt)
+TEST_F(ToolkitUpDown, UpAndDownInItsEditStepIt)
 {
-    QWidget parent;
-    TEdit edit(&parent, "Edit");
-    TUpDown upDown(&parent, "UpDown");
-    upDown.setRange(0, 2);
-    upDown.setAssociate(&edit);
+    Associate(0, 2);
     int clicks = 0;
     QObject::connect(&upDown, &TUpDown::OnClick, [&] { ++clicks; });
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down})

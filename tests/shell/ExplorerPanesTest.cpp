@@ -92,6 +92,20 @@ protected:
         ASSERT_GE(index, 0) << Str(mask);
         box->setCurrentIndex(index);
     }
+    // The window at 1024 x 700, its left list in the report style on Root; Report is
+    // that list's view.
+    void ShowLeftReport(QTreeView *&Report)
+    {
+        THauptForm &f = Form();
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1024, 700);
+        f.show();
+        ASSERT_TRUE(f.ShellTreeView01->setPath(Root));
+        f.TB01Report->click();
+        QApplication::processEvents();
+        Report = qobject_cast<QTreeView *>(f.ShellListView01->currentView());
+        ASSERT_NE(Report, nullptr);
+    }
     QTemporaryDir dir_;
     QString Root;
     MainWindowFixture form_;
@@ -280,14 +294,8 @@ TEST_F(ExplorerPanes, ReportViewSpeaksTheWindowsLanguageAndFitsItsNames)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
     file.close();
     THauptForm &f = Form();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1024, 700);
-    f.show();
-    ASSERT_TRUE(f.ShellTreeView01->setPath(Root));
-    f.TB01Report->click();
-    QApplication::processEvents();
-    auto *report = qobject_cast<QTreeView *>(f.ShellListView01->currentView());
-    ASSERT_NE(report, nullptr);
+    QTreeView *report = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLeftReport(report));
     const auto size = [&](const QString &name) {
         return Str(report->model()->index(int(Names(f.ShellListView01).indexOf(name)), 1).data().toString());
     };
@@ -324,14 +332,8 @@ TEST_F(ExplorerPanes, ReportViewKeepsItsColumnsInViewBesideAVeryLongName)
     Make(longName, QByteArray(700, 'x'));
     Make("kurz.txt");
     THauptForm &f = Form();
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1024, 700);
-    f.show();
-    ASSERT_TRUE(f.ShellTreeView01->setPath(Root));
-    f.TB01Report->click();
-    QApplication::processEvents();
-    auto *report = qobject_cast<QTreeView *>(f.ShellListView01->currentView());
-    ASSERT_NE(report, nullptr);
+    QTreeView *report = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLeftReport(report));
     QHeaderView *header = report->header();
     const int row = int(Names(f.ShellListView01).indexOf(longName));
     for (int column = 1; column < 4; ++column) {
